@@ -1,0 +1,42 @@
+// A read-only input file whose whole contents are mapped into memory.
+#pragma once
+
+#include "host/Base_NoCopy.hpp"
+#include "host/Base_UTF16String.hpp"
+#include "host/MorviCore_Export.hpp"
+
+#include <cstdint>
+
+namespace morvi {
+namespace internal {
+
+class MORVICORE_EXPORT Base_IFStream : public Base_NoCopy
+{
+public:
+    // Opens the file and, with `theMapped` true, maps it; with false the
+    // contents are read into host memory instead. A missing, unreadable or
+    // non-regular file (a directory, say) leaves the stream closed.
+    Base_IFStream (const Base_UTF16String& thePath, bool theMapped);
+    ~Base_IFStream();
+
+    bool IsOpen() const { return myData != nullptr; }
+
+    // The file's bytes followed by one zero byte, valid while the stream
+    // lives; null when the stream is not open. The zero byte is there for
+    // every size, an empty file and one of an exact multiple of the page size
+    // included.
+    const char* MMapData() const { return myData; }
+
+    // Number of bytes of the file, not counting the zero byte after them.
+    uint64_t MMapSize() const { return mySize; }
+
+private:
+    const char* myData = nullptr;
+    uint64_t mySize = 0;
+    void* myMapping = nullptr;       // start of the mapped region, if mapped
+    uint64_t myMappingLength = 0;
+    void* myBuffer = nullptr;        // host memory holding a copy, if copied
+};
+
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,64 @@
+// Progress of a long operation, from 0 to 100, and its cancellation.
+#pragma once
+
+#include "host/MorviCore_Export.hpp"
+
+#include <atomic>
+
+namespace morvi {
+
+namespace internal {
+
+// The state that all copies of one status share.
+struct Base_ProgressStatusData
+{
+    typedef void (*ObserverFunction) (double theValue, void* theContext);
+
+    std::atomic<int> RefCount {1};
+    std::atomic<bool> Canceled {false};
+    double Value = 0.0;                 // 0 … 100
+    double NextNotification = 0.0;      // value from which the observer is told again
+    ObserverFunction Observer = nullptr;
+    void* ObserverContext = nullptr;
+};
+
+} // namespace internal
+
+class MORVICORE_EXPORT Base_ProgressStatus
+{
+public:
+    typedef internal::Base_ProgressStatusData::ObserverFunction ObserverFunction;
+
+    // A status of its own, at 0 and not cancelled.
+    Base_ProgressStatus();
+
+    // A copy reports into, and is cancelled with, the status it was copied
+    // from: both are one status.
+    Base_ProgressStatus (const Base_ProgressStatus& theOther);
+    Base_ProgressStatus& operator= (const Base_ProgressStatus& theOther);
+    ~Base_ProgressStatus();
+
+    // Asks the operation to stop; it sees the request at its next poll.
+    // May be called from any thread, and from an observer.
+    void Cancel() { myData->Canceled.store (true, std::memory_order_relaxed); }
+
+    bool WasCanceled() const { return myData->Canceled.load (std::memory_order_relaxed); }
+
+    // Back to 0 and not cancelled, for the next operation.
+    void Reset();
+
+    // The value reached, from 0 to 100.
+    double Value() const { return myData->Value; }
+
+    // The observer is called on the reporting thread whenever the value has
+    // moved on by at least 0.05 since it was last called, and when it reaches
+    // 100. A null function removes the observer.
+    void SetObserver (ObserverFunction theFunction, void* theContext);
+
+    internal::Base_ProgressStatusData* Data() const { return myData; }
+
+private:
+    internal::Base_ProgressStatusData* myData;
+};
+
+} // namespace morvi

@@ -1,0 +1,53 @@
+// The host's string of UTF-16 code units, in which paths reach readers.
+#pragma once
+
+#include "host/Base_Allocator.hpp"
+#include "host/MorviCore_Export.hpp"
+
+#include <cstddef>
+#include <string>
+
+namespace morvi {
+
+class MORVICORE_EXPORT Base_UTF16String
+{
+public:
+    using StorageType =
+        std::basic_string<char16_t, std::char_traits<char16_t>, Base_Allocator<char16_t>>;
+
+    // The empty string.
+    Base_UTF16String() = default;
+
+    // From zero-terminated UTF-8 text; a null pointer gives the empty string.
+    // Bytes that are not well-formed UTF-8 become U+FFFD.
+    Base_UTF16String (const char* theUTF8);
+    Base_UTF16String (const char* theUTF8, std::size_t theLength);
+
+    // From zero-terminated UTF-16 code units.
+    Base_UTF16String (const char16_t* theUTF16);
+
+    bool IsEmpty() const { return myData.empty(); }
+    std::size_t Length() const { return myData.size(); }
+    const char16_t* Data() const { return myData.c_str(); }
+    char16_t operator[] (std::size_t theIndex) const { return myData[theIndex]; }
+
+    // UTF-8 text; an unpaired surrogate becomes U+FFFD.
+    std::string ToUTF8() const;
+
+#if defined(_WIN32)
+    using NativePathType = std::wstring;
+#else
+    using NativePathType = std::string;
+#endif
+    // The form the operating system takes paths in: wide characters on
+    // Windows, UTF-8 elsewhere.
+    NativePathType ToNativePath() const;
+
+    bool operator== (const Base_UTF16String& theOther) const { return myData == theOther.myData; }
+    bool operator!= (const Base_UTF16String& theOther) const { return myData != theOther.myData; }
+
+private:
+    StorageType myData;
+};
+
+} // namespace morvi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "schema/PLYBase_EntityVisitor.hpp"
+#include "schema/PLYSchema_BaseEntity.hpp"
+
+#include "host/Base_Allocator.hpp"
+
+#include <cstdint>
+#include <utility>
+
+namespace morvi {
+namespace internal {
+
+// One record of a "multi_texture_face" element.
+class PLYSchema_MultyTextureFace : public PLYSchema_BaseEntity
+{
+public:
+    PLYSchema_MultyTextureFace() = default;
+
+    PLYSchema_MultyTextureFace (const PLYSchema_MultyTextureFace& theOther)
+        : PLYSchema_BaseEntity(),
+          FirstValue (theOther.FirstValue),
+          SecondValue (theOther.SecondValue),
+          ListValues (theOther.ListValues)
+    {}
+
+    PLYSchema_MultyTextureFace (PLYSchema_MultyTextureFace&& theOther) noexcept
+        : PLYSchema_BaseEntity(),
+          FirstValue (theOther.FirstValue),
+          SecondValue (theOther.SecondValue),
+          ListValues (std::move (theOther.ListValues))
+    {}
+
+    void Accept (PLYBase_EntityVisitor& theVisitor) const override { theVisitor.Visit (*this); }
+
+    int32_t FirstValue = 0;
+    int32_t SecondValue = 0;
+    Base_List<int32_t> ListValues;
+};
+
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "schema/PLYBase_EntityVisitor.hpp"
+#include "schema/PLYSchema_BaseEntity.hpp"
+
+#include <cstdint>
+
+namespace morvi {
+namespace internal {
+
+// One record of a "multi_texture_vertex" element.
+class PLYSchema_MultyTextureVertex : public PLYSchema_BaseEntity
+{
+public:
+    PLYSchema_MultyTextureVertex() = default;
+
+    PLYSchema_MultyTextureVertex (const PLYSchema_MultyTextureVertex& theOther)
+        : PLYSchema_BaseEntity(),
+          FirstValue (theOther.FirstValue),
+          SecondValue (theOther.SecondValue),
+          ThirdValue (theOther.ThirdValue)
+    {}
+
+    void Accept (PLYBase_EntityVisitor& theVisitor) const override { theVisitor.Visit (*this); }
+
+    int32_t FirstValue = 0;
+    float SecondValue = 0.0f;
+    float ThirdValue = 0.0f;
+};
+
+} // namespace internal
+} // namespace morvi
