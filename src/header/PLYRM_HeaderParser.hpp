@@ -1,9 +1,13 @@
 #pragma once
 
 #include "MorviPLY_Export.hpp"
+#include "header/PLYRM_ElementDeclaration.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Header.hpp"
 
+#include <boost/utility/string_view.hpp>
+
+#include <cstdint>
 #include <memory>
 
 namespace morvi {
@@ -24,6 +28,17 @@ public:
     MORVIPLY_EXPORT std::shared_ptr<PLYSchema_Header> Parse (PLYRM_ByteSource& theSource);
 
     const char LineTerminator;
+
+private:
+    // The words of the header text are found by substring search, not line
+    // by line; `theContents` is the part of the file the header may be
+    // searched in, and every view passed here lies inside it.
+    void ReadFormat (const boost::string_view& theText, uint64_t& theIndex,
+                     PLYSchema_Header& theHeader) const;
+    void ReadElement (const boost::string_view& theSection, const boost::string_view& theContents,
+                      PLYSchema_Header& theHeader) const;
+    int32_t ReadCount (const boost::string_view& theSection, uint64_t& theIndex,
+                       const PLYRM_ElementDeclaration& theDeclaration) const;
 };
 
 } // namespace internal

@@ -13,13 +13,17 @@
 #include "host/Base_ProgressStatus.hpp"
 #include "host/MorviCore_Export.hpp"
 
+#include <algorithm>
+
 namespace morvi {
 
 class MORVICORE_EXPORT Base_ProgressScope : public Base_NoCopy
 {
 public:
-    // The root scope: with a negative weight it spans the whole status,
-    // otherwise `theWeight` points of it from its current value.
+    // The root scope: with a negative weight it spans the whole status and
+    // starts a new operation, putting the value back to 0 (a cancellation
+    // request stays); otherwise it takes `theWeight` points of the status
+    // from its current value.
     explicit Base_ProgressScope (Base_ProgressStatus& theStatus, double theWeight = -1.0);
 
     // A child worth `theWeight` units of the parent's range.
@@ -28,7 +32,9 @@ public:
           myParent (&theParent),
           myWeight (theWeight),
           myStart (theParent.GlobalPosition()),
-          mySpan (theWeight * theParent.myUnit),
+          // A child never reaches past its parent's end, however the weights
+          // of the parent's children add up.
+          mySpan (std::min (theWeight * theParent.myUnit, theParent.myStart + theParent.mySpan - myStart)),
           myMin (0.0),
           myMax (100.0),
           myPosition (0.0),

@@ -30,6 +30,8 @@ public:
 
     // Appends `theColorCount` colours and `theIndexCount` colour indices, one
     // per polygon corner in corner order: corner k takes colour theIndices[k].
+    // Indices count from the first colour of this call. Throws
+    // std::invalid_argument for a negative count or a missing array.
     void AddColors (const ModelData_Color* theColors, int theColorCount,
                     const int* theIndices, int theIndexCount);
 

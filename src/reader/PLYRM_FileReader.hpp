@@ -1,14 +1,17 @@
 #pragma once
 
 #include "body/PLYRM_DriverTable.hpp"
+#include "body/PLYRM_ElementSkipper.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Header.hpp"
 #include "schema/PLYSchema_IndexedTriangleSet.hpp"
 
+#include "host/Base_Allocator.hpp"
 #include "host/Base_ProgressScope.hpp"
 #include "host/Base_ProgressStatus.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace morvi {
 namespace internal {
@@ -29,8 +32,14 @@ public:
     bool Read();
 
 private:
+    // One entry per section that the body goes through, that is up to the
+    // last section that is read: the pass-over of an element of another name,
+    // or null for an element that is read.
+    using ElementSkippers = Base_List<std::shared_ptr<const PLYRM_ElementSkipper>>;
+
     bool ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_Header& theHeader,
-                   const PLYRM_DriverTable& theTable, Base_ProgressScope& theScope);
+                   const PLYRM_DriverTable& theTable, const ElementSkippers& theSkippers,
+                   Base_ProgressScope& theScope);
 
     Base_ProgressStatus Status;
     const char* Data;

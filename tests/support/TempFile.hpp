@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(_WIN32)
+#include <process.h>
+#endif
+
 namespace morvi {
 namespace test {
 
@@ -21,7 +25,7 @@ public:
         // No mkdtemp: a name from the process id and a counter will do.
         static int theCounter = 0;
         aTemplate.resize (aTemplate.size() - 6);
-        aTemplate += std::to_string (std::rand()) + "-" + std::to_string (++theCounter);
+        aTemplate += std::to_string (_getpid()) + "-" + std::to_string (++theCounter);
         std::filesystem::create_directories (aTemplate);
         myFolder = aTemplate;
 #else
@@ -30,7 +34,8 @@ public:
         }
         myFolder = aTemplate;
 #endif
-        myPath = myFolder / theName;
+        // Names are UTF-8, which Windows' narrow paths are not.
+        myPath = myFolder / std::filesystem::u8path (theName);
         std::ofstream aStream (myPath, std::ios::binary);
         aStream.write (theContents.data(), static_cast<std::streamsize> (theContents.size()));
         if (!aStream) {
@@ -47,7 +52,8 @@ public:
         std::filesystem::remove_all (myFolder, anError);
     }
 
-    std::string Path() const { return myPath.string(); }
+    // UTF-8, as Base_UTF16String takes it.
+    std::string Path() const { return myPath.u8string(); }
     const std::filesystem::path& Folder() const { return myFolder; }
 
 private:

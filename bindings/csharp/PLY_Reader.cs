@@ -1,0 +1,58 @@
+namespace morvi {
+
+using System;
+using System.Runtime.InteropServices;
+
+// The PLY reader: a handle on a native PLY_Reader, which it owns.
+public class PLY_Reader : Base_Reader {
+  private HandleRef swigCPtr;
+  private bool swigCMemOwn;
+
+  internal PLY_Reader(IntPtr cPtr, bool cMemoryOwn)
+    : base(MorviPLYPINVOKE.PLY_Reader_SWIGUpcast(cPtr)) {
+    swigCMemOwn = cMemoryOwn;
+    swigCPtr = new HandleRef(this, cPtr);
+  }
+
+  public PLY_Reader()
+    : this(MorviPLYPINVOKE.TakeNew(MorviPLYPINVOKE.new_PLY_Reader()), true) {
+  }
+
+  internal static HandleRef getCPtr(PLY_Reader reader) {
+    return reader == null ? new HandleRef(null, IntPtr.Zero) : reader.swigCPtr;
+  }
+
+  ~PLY_Reader() {
+    Dispose();
+  }
+
+  public override void Dispose() {
+    lock (this) {
+      if (swigCPtr.Handle != IntPtr.Zero) {
+        if (swigCMemOwn) {
+          swigCMemOwn = false;
+          MorviPLYPINVOKE.delete_PLY_Reader(swigCPtr);
+        }
+        swigCPtr = new HandleRef(null, IntPtr.Zero);
+      }
+      GC.SuppressFinalize(this);
+      base.Dispose();
+    }
+  }
+
+  // A new handle on the reader's parameters: changes through it are the
+  // reader's. The caller disposes of it.
+  public PLY_ReaderParameters Parameters() {
+    IntPtr cPtr = MorviPLYPINVOKE.PLY_Reader_Parameters(swigCPtr);
+    return new PLY_ReaderParameters(MorviPLYPINVOKE.TakeNew(cPtr), true);
+  }
+
+  // Makes the reader share the implementation of the given parameters; null
+  // throws ArgumentNullException and leaves the reader as it was.
+  public void SetParameters(PLY_ReaderParameters parameters) {
+    MorviPLYPINVOKE.PLY_Reader_SetParameters(swigCPtr, PLY_ReaderParameters.getCPtr(parameters));
+    MorviPLYPINVOKE.ThrowPending();
+  }
+}
+
+}

@@ -1,0 +1,27 @@
+#include "body/PLYRM_AsciiListPassOver.hpp"
+
+#include "body/PLYRM_AsciiToken.hpp"
+
+#include <boost/lexical_cast.hpp>
+
+namespace morvi {
+namespace internal {
+
+void PLYRM_AsciiListPassOver::Skip (PLYRM_ByteSource& theSource) const
+{
+    const uint64_t aStart = theSource.Position;
+    const PLYRM_AsciiToken aToken = PLYRM_AsciiToken::ScanInteger (theSource);
+    int aCount = 0;
+    if (!boost::conversion::try_lexical_convert (aToken.Begin, aToken.Size, aCount)) {
+        Fail ("missing list count", aStart);
+    }
+    for (int i = 0; i < aCount; ++i) {
+        const uint64_t anItem = theSource.Position;
+        if (PLYRM_AsciiToken::ScanText (theSource).Size == 0) {
+            Fail ("missing list item", anItem);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace morvi

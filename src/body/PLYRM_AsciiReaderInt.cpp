@@ -1,0 +1,14 @@
+#include "body/PLYRM_AsciiReaderInt.hpp"
+
+#include "body/PLYRM_AsciiInteger.hpp"
+
+namespace morvi {
+namespace internal {
+
+int32_t PLYRM_AsciiReaderInt::Read (PLYRM_ByteSource& theSource) const
+{
+    return PLYRM_AsciiInteger::Read (theSource);
+}
+
+} // namespace internal
+} // namespace morvi

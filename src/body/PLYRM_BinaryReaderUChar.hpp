@@ -1,0 +1,24 @@
+#pragma once
+
+#include "body/PLYRM_BaseIntegerReader.hpp"
+
+namespace morvi {
+namespace internal {
+
+// A binary "uchar" value: one byte, 0 … 255. Byte order plays no part; the
+// flag is kept for uniformity with the other binary readers.
+class PLYRM_BinaryReaderUChar : public PLYRM_BaseIntegerReader
+{
+public:
+    explicit PLYRM_BinaryReaderUChar (bool theIsBigEndian) : myIsBigEndian (theIsBigEndian) {}
+
+    int32_t Read (PLYRM_ByteSource& theSource) const override;
+
+    bool IsBigEndian() const { return myIsBigEndian; }
+
+private:
+    bool myIsBigEndian;
+};
+
+} // namespace internal
+} // namespace morvi

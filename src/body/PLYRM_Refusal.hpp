@@ -1,0 +1,65 @@
+#pragma once
+
+#include "schema/PLYSchema_Element.hpp"
+#include "schema/PLYSchema_Format.hpp"
+
+#include "host/Base_Allocator.hpp"
+
+#include <cstdint>
+
+namespace morvi {
+namespace internal {
+
+// Why an element's records cannot be read or passed over, found while its
+// driver or skipper is built. The first reason noted is kept. An element
+// without records is never refused, so the builders note reasons and throw
+// only for elements that have records.
+class PLYRM_Refusal
+{
+public:
+    bool IsSet() const { return myIsSet; }
+
+    // Throws PLYRM_ReadError with the reason, when one was noted.
+    void ThrowIfSet() const;
+
+    // The header names no known body format.
+    void NoteNoFormat (const PLYSchema_Element& theElement);
+
+    // No property line fills the slot `theSlotName`, the `theSlotNumber`-th
+    // line of the element (a comment line there, or too few lines).
+    void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber);
+
+    // The property's `theTypeKind` ("type", "count type", "item type") has no
+    // reader in the format.
+    void NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
+                       const Base_String& theTypeWord, PLYSchema_Format theFormat);
+
+    // A binary body cannot be passed over a value of unknown width.
+    void NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
+                      const Base_String& theTypeWord, PLYSchema_Format theFormat);
+
+    // A binary list whose count type is not an integer type.
+    void NoteNoCount (const PLYSchema_Element& theElement, int32_t theProperty, const Base_String& theTypeWord,
+                      PLYSchema_Format theFormat);
+
+    // An element of a name already seen, declaring other properties.
+    void NoteRedeclared (const PLYSchema_Element& theElement);
+
+    // The format's keyword as a header writes it.
+    static const char* FormatWord (PLYSchema_Format theFormat);
+
+    // How a property is declared, "list uchar int" for a list.
+    static Base_String DeclaredType (const PLYSchema_Property& theProperty);
+
+private:
+    void Note (const Base_String& theMessage, uint64_t theOffset);
+    void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
+                       const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat);
+
+    bool myIsSet = false;
+    Base_String myMessage;
+    uint64_t myOffset = 0;
+};
+
+} // namespace internal
+} // namespace morvi

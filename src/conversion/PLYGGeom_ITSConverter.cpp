@@ -1,0 +1,138 @@
+#include "conversion/PLYGGeom_ITSConverter.hpp"
+
+#include "host/Base_Allocator.hpp"
+#include "host/ModelData_Color.hpp"
+#include "host/ModelData_Point.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morvi {
+namespace internal {
+
+namespace {
+
+// Components per colour in a face's third list: triples are tried before
+// quadruples, so a list that fits both is read as triples. 0 when the face
+// gives no colour: an empty list, no corners, or a list that is no whole
+// number of values per corner.
+std::size_t FaceColorWidth (const PLYSchema_Face& theFace)
+{
+    const std::size_t aValues = theFace.ThirdListValues.size();
+    const std::size_t aCorners = theFace.Indices.size();
+    if (aValues == 0 || aCorners == 0 || aValues % aCorners != 0) {
+        return 0;
+    }
+    if (aValues % 3 == 0) {
+        return 3;
+    }
+    if (aValues % 4 == 0) {
+        return 4;
+    }
+    return 0;
+}
+
+ModelData_Color MakeColor (float theRed, float theGreen, float theBlue, float theAlpha)
+{
+    ModelData_Color aColor;
+    aColor.SetValue (0, theRed);
+    aColor.SetValue (1, theGreen);
+    aColor.SetValue (2, theBlue);
+    aColor.SetValue (3, theAlpha);
+    return aColor;
+}
+
+void AddFaceColors (const PLYSchema_Face& theFace, Base_List<ModelData_Color>& theColors)
+{
+    const std::size_t aWidth = FaceColorWidth (theFace);
+    if (aWidth == 0) {
+        return;
+    }
+    const Base_List<float>& aValues = theFace.ThirdListValues;
+    for (std::size_t i = 0; i < aValues.size(); i += aWidth) {
+        const float anAlpha = aWidth == 4 ? aValues[i + 3] : 1.0f;
+        theColors.push_back (MakeColor (aValues[i], aValues[i + 1], aValues[i + 2], anAlpha));
+    }
+}
+
+// Vertex colours are stored as read, in 0 … 255 for the usual uchar
+// properties; the host wants 0 … 1. Values are not clamped.
+ModelData_Color VertexColor (const PLYSchema_Vertex& theVertex)
+{
+    return MakeColor (static_cast<float> (theVertex.Red) / 255.0f,
+                      static_cast<float> (theVertex.Green) / 255.0f,
+                      static_cast<float> (theVertex.Blue) / 255.0f,
+                      1.0f);
+}
+
+// The host addresses a corner's colour by the corner's vertex index, so one
+// index beyond the colours makes the whole colour array unusable.
+bool IndicesFitColors (const Base_List<int32_t>& theIndices, std::size_t theColorCount)
+{
+    const int32_t aColorCount = static_cast<int32_t> (theColorCount);
+    for (const int32_t anIndex : theIndices) {
+        if (anIndex >= aColorCount) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_IndexedTriangleSet& theSet)
+{
+    ModelData_IndexedTriangleSet aResult;
+
+    // Sizes first, so that every working array is allocated once, exactly.
+    std::size_t anIndexCount = 0;
+    std::size_t aFaceColorCount = 0;
+    for (const PLYSchema_Face& aFace : theSet.Faces) {
+        anIndexCount += aFace.Indices.size();
+        const std::size_t aWidth = FaceColorWidth (aFace);
+        if (aWidth != 0) {
+            aFaceColorCount += aFace.ThirdListValues.size() / aWidth;
+        }
+    }
+    std::size_t aVertexColorCount = 0;
+    if (aFaceColorCount == 0) {
+        for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
+            aVertexColorCount += aVertex.HasColor ? 1 : 0;
+        }
+    }
+
+    Base_List<ModelData_Point> aPoints;
+    Base_List<ModelData_Color> aColors;
+    Base_List<int32_t> aVertexCounts;
+    Base_List<int32_t> anIndices;
+    aPoints.reserve (theSet.Vertices.size());
+    aColors.reserve (aFaceColorCount + aVertexColorCount);
+    aVertexCounts.reserve (theSet.Faces.size());
+    anIndices.reserve (anIndexCount);
+
+    for (const PLYSchema_Face& aFace : theSet.Faces) {
+        anIndices.insert (anIndices.end(), aFace.Indices.begin(), aFace.Indices.end());
+        aVertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
+        AddFaceColors (aFace, aColors);
+    }
+
+    const bool aFacesGaveNoColor = aColors.empty();
+    for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
+        aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
+                              static_cast<double> (aVertex.Z));
+        if (aFacesGaveNoColor && aVertex.HasColor) {
+            aColors.push_back (VertexColor (aVertex));
+        }
+    }
+
+    aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
+                            aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
+    if (!aColors.empty() && IndicesFitColors (anIndices, aColors.size())) {
+        aResult.AddColors (aColors.data(), static_cast<int> (aColors.size()), anIndices.data(),
+                           static_cast<int> (anIndices.size()));
+    }
+    return aResult;
+}
+
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,147 @@
+#include "header/PLYRM_HeaderParser.hpp"
+
+#include "header/PLYRM_ElementDeclaration.hpp"
+#include "header/PLYRM_FaceLayoutDriver.hpp"
+#include "header/PLYRM_Keywords.hpp"
+#include "header/PLYRM_MultyTextureFaceLayoutDriver.hpp"
+#include "header/PLYRM_MultyTextureVertexLayoutDriver.hpp"
+#include "header/PLYRM_VertexLayoutDriver.hpp"
+#include "header/ReadDeclaredProperties.hpp"
+#include "header/ReadWord.hpp"
+#include "schema/PLYRM_ReadError.hpp"
+#include "schema/PLYSchema_OtherElement.hpp"
+
+#include <boost/lexical_cast.hpp>
+
+namespace morvi {
+namespace internal {
+
+namespace {
+
+constexpr uint64_t theNone = boost::string_view::npos;
+
+uint64_t OffsetIn (const boost::string_view& theContents, const boost::string_view& theView)
+{
+    return static_cast<uint64_t> (theView.data() - theContents.data());
+}
+
+} // namespace
+
+std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& theSource)
+{
+    const std::shared_ptr<PLYSchema_Header> aHeader = Base_MakeShared<PLYSchema_Header>();
+    const boost::string_view aContents (theSource.Data, theSource.Size);
+    const uint64_t aStart = theSource.Position;
+    const boost::string_view aRest = aContents.substr (aStart);
+    const uint64_t anEnd = aRest.find (PLYRM_Keywords::EndHeader);
+    if (anEnd == theNone) {
+        throw PLYRM_ReadError ("Missing \"end_header\": the header does not end", theSource.Size);
+    }
+    const boost::string_view aText = aRest.substr (0, anEnd + PLYRM_Keywords::EndHeader.size());
+
+    // The body starts after the terminator of the "end_header" line; a CR
+    // before an LF terminator belongs to that line.
+    const uint64_t aLineEnd = aStart + aText.size();
+    const uint64_t aTerminator = aContents.find (LineTerminator, aLineEnd);
+    if (aTerminator == theNone) {
+        throw PLYRM_ReadError ("Missing line terminator after \"end_header\"", aLineEnd);
+    }
+    theSource.Position = aTerminator + 1;
+
+    uint64_t anIndex = 0;
+    ReadFormat (aText, anIndex, *aHeader);
+    for (uint64_t anElement = aText.find (PLYRM_Keywords::Element, anIndex); anElement != theNone;) {
+        const uint64_t aNext = aText.find (PLYRM_Keywords::Element, anElement + 1);
+        ReadElement (aText.substr (anElement, aNext - anElement), aContents, *aHeader);
+        anElement = aNext;
+    }
+
+    // An ASCII body is read value by value, each value after its separators;
+    // passing them here too lets the first record start like every later one
+    // and passes blank lines left after the header.
+    if (aHeader->Format == PLYSchema_Format::Ascii) {
+        while (theSource.Position < theSource.Size
+               && (theSource.Data[theSource.Position] == '\r' || theSource.Data[theSource.Position] == '\n'
+                   || theSource.Data[theSource.Position] == ' ')) {
+            ++theSource.Position;
+        }
+    }
+    return aHeader;
+}
+
+void PLYRM_HeaderParser::ReadFormat (const boost::string_view& theText, uint64_t& theIndex,
+                                     PLYSchema_Header& theHeader) const
+{
+    const uint64_t aFormat = theText.find (PLYRM_Keywords::Format, theIndex);
+    if (aFormat == theNone) {
+        return;
+    }
+    // The keyword and the one space after it; the word ends at the next
+    // space, so that a word that ends its line runs on into the next one.
+    const uint64_t aBegin = aFormat + PLYRM_Keywords::Format.size() + 1;
+    theIndex = theText.find (' ', aBegin);
+    const boost::string_view aWord = theText.substr (aBegin, theIndex - aBegin);
+    if (aWord == PLYRM_Keywords::Ascii) {
+        theHeader.Format = PLYSchema_Format::Ascii;
+    } else if (aWord == PLYRM_Keywords::BinaryBigEndian) {
+        theHeader.Format = PLYSchema_Format::BinaryBigEndian;
+    } else if (aWord == PLYRM_Keywords::BinaryLittleEndian) {
+        theHeader.Format = PLYSchema_Format::BinaryLittleEndian;
+    }
+}
+
+void PLYRM_HeaderParser::ReadElement (const boost::string_view& theSection,
+                                      const boost::string_view& theContents,
+                                      PLYSchema_Header& theHeader) const
+{
+    PLYRM_ElementDeclaration aDeclaration;
+    aDeclaration.LineTerminator = LineTerminator;
+    aDeclaration.Offset = OffsetIn (theContents, theSection);
+    aDeclaration.Contents = theContents;
+    uint64_t anIndex = 0;
+    aDeclaration.Name = ReadWord (theSection, anIndex);
+    anIndex += 2;
+    // The count is read before the name is looked at, so an element that is
+    // not read must still have a well-formed count.
+    aDeclaration.Count = ReadCount (theSection, anIndex, aDeclaration);
+    const boost::string_view aText = theSection.substr (anIndex);
+    aDeclaration.Properties = ReadDeclaredProperties (aText, OffsetIn (theContents, aText), LineTerminator);
+
+    std::shared_ptr<PLYSchema_Element> anElement;
+    if (aDeclaration.Name == PLYRM_Keywords::Vertex) {
+        PLYRM_VertexLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
+    } else if (aDeclaration.Name == PLYRM_Keywords::Face) {
+        PLYRM_FaceLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
+    } else if (aDeclaration.Name == PLYRM_Keywords::MultiTextureVertex) {
+        PLYRM_MultyTextureVertexLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
+    } else if (aDeclaration.Name == PLYRM_Keywords::MultiTextureFace) {
+        PLYRM_MultyTextureFaceLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
+    } else {
+        // Kept only so that the body can pass over its records.
+        const std::shared_ptr<PLYSchema_OtherElement> anOther = Base_MakeShared<PLYSchema_OtherElement>();
+        aDeclaration.Describe (*anOther);
+        theHeader.Sections.push_back (anOther);
+        return;
+    }
+    theHeader.Elements.push_back (anElement);
+    theHeader.Sections.push_back (anElement);
+}
+
+int32_t PLYRM_HeaderParser::ReadCount (const boost::string_view& theSection, uint64_t& theIndex,
+                                       const PLYRM_ElementDeclaration& theDeclaration) const
+{
+    // Only plain decimal digits: a sign, a space or any other byte ends the
+    // count, and an empty run fails to convert.
+    const boost::string_view& aContents = theDeclaration.Contents;
+    const uint64_t aSection = OffsetIn (aContents, theSection);
+    const uint64_t aDigits = aSection + theIndex;
+    uint64_t anEnd = aDigits;
+    while (anEnd < aContents.size() && aContents[anEnd] >= '0' && aContents[anEnd] <= '9') {
+        ++anEnd;
+    }
+    theIndex = theDeclaration.NextLine (theSection, anEnd - aSection);
+    return boost::lexical_cast<int32_t> (aContents.data() + aDigits, anEnd - aDigits);
+}
+
+} // namespace internal
+} // namespace morvi

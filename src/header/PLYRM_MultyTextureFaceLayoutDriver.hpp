@@ -1,0 +1,18 @@
+#pragma once
+
+#include "header/PLYRM_ElementDriver.hpp"
+
+namespace morvi {
+namespace internal {
+
+// Builds the layout of a "multi_texture_face" element: two scalars, then a
+// list.
+class PLYRM_MultyTextureFaceLayoutDriver : public PLYRM_ElementDriver
+{
+public:
+    void CreateLayout (const boost::string_view& theText, std::shared_ptr<PLYSchema_Element>& theLayout,
+                       const PLYRM_ElementDeclaration& theDeclaration) const override;
+};
+
+} // namespace internal
+} // namespace morvi

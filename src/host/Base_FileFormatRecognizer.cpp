@@ -1,0 +1,7 @@
+#include "host/Base_FileFormatRecognizer.hpp"
+
+namespace morvi {
+
+Base_FileFormatRecognizer::~Base_FileFormatRecognizer() = default;
+
+} // namespace morvi

@@ -1,0 +1,236 @@
+#include "host/Base_IFStream.hpp"
+
+#include "host/Morvi_Memory.hpp"
+
+#include <cstddef>
+#include <limits>
+#include <new>
+
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <cerrno>
+#  include <fcntl.h>
+#  include <sys/mman.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
+
+namespace morvi {
+namespace internal {
+
+namespace {
+
+// What an empty file's contents point at: just the terminating zero.
+const char theEmptyContents[1] = {0};
+
+// Host memory for a copy of the contents and the zero after them.
+char* NewBuffer (uint64_t theSize)
+{
+    if (theSize >= std::numeric_limits<std::size_t>::max()) {
+        throw std::bad_alloc();
+    }
+    char* aBuffer = static_cast<char*> (morvi_malloc (static_cast<std::size_t> (theSize) + 1));
+    if (!aBuffer) {
+        throw std::bad_alloc();
+    }
+    return aBuffer;
+}
+
+#if defined(_WIN32)
+
+class FileHandle
+{
+public:
+    explicit FileHandle (HANDLE theHandle) : myHandle (theHandle) {}
+    FileHandle (const FileHandle&) = delete;
+    FileHandle& operator= (const FileHandle&) = delete;
+    ~FileHandle()
+    {
+        if (myHandle && myHandle != INVALID_HANDLE_VALUE) {
+            CloseHandle (myHandle);
+        }
+    }
+    HANDLE Get() const { return myHandle; }
+
+private:
+    HANDLE myHandle;
+};
+
+// Reads the whole file into theBuffer; answers the number of bytes read.
+uint64_t ReadAll (HANDLE theFile, char* theBuffer, uint64_t theSize)
+{
+    uint64_t aDone = 0;
+    while (aDone < theSize) {
+        const uint64_t aLeft = theSize - aDone;
+        const DWORD aChunk = aLeft > 0x40000000u ? 0x40000000u : static_cast<DWORD> (aLeft);
+        DWORD aRead = 0;
+        if (!::ReadFile (theFile, theBuffer + aDone, aChunk, &aRead, nullptr) || aRead == 0) {
+            break;
+        }
+        aDone += aRead;
+    }
+    return aDone;
+}
+
+#else
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor (int theDescriptor) : myDescriptor (theDescriptor) {}
+    FileDescriptor (const FileDescriptor&) = delete;
+    FileDescriptor& operator= (const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (myDescriptor >= 0) {
+            ::close (myDescriptor);
+        }
+    }
+    int Get() const { return myDescriptor; }
+
+private:
+    int myDescriptor;
+};
+
+// Reads the whole file into theBuffer; answers the number of bytes read,
+// fewer than asked for when the file shrank meanwhile.
+uint64_t ReadAll (int theDescriptor, char* theBuffer, uint64_t theSize)
+{
+    uint64_t aDone = 0;
+    while (aDone < theSize) {
+        const ssize_t aRead = ::read (theDescriptor, theBuffer + aDone, static_cast<std::size_t> (theSize - aDone));
+        if (aRead < 0 && errno == EINTR) {
+            continue;
+        }
+        if (aRead <= 0) {
+            break;
+        }
+        aDone += static_cast<uint64_t> (aRead);
+    }
+    return aDone;
+}
+
+#endif
+
+} // namespace
+
+#if defined(_WIN32)
+
+Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
+{
+    const std::wstring aPath = thePath.ToNativePath();
+    if (aPath.empty()) {
+        return;
+    }
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
+    const FileHandle aFile (CreateFileW (aPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER aSize;
+    if (aFile.Get() == INVALID_HANDLE_VALUE || GetFileType (aFile.Get()) != FILE_TYPE_DISK
+        || !GetFileSizeEx (aFile.Get(), &aSize)) {
+        return;
+    }
+    const uint64_t aFileSize = static_cast<uint64_t> (aSize.QuadPart);
+    if (aFileSize == 0) {
+        myData = theEmptyContents;
+        return;
+    }
+    SYSTEM_INFO aSystem;
+    GetSystemInfo (&aSystem);
+    // A view of a read-only mapping cannot reach past the file's end, so the
+    // zero after the contents comes from the rest of the last page; a file
+    // that fills its last page exactly is copied instead.
+    if (theMapped && aFileSize % aSystem.dwPageSize != 0 && aFileSize < std::numeric_limits<std::size_t>::max()) {
+        const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+        if (!aMapping.Get()) {
+            return;
+        }
+        // The view keeps the mapping object alive once its handle is closed.
+        myMapping = MapViewOfFile (aMapping.Get(), FILE_MAP_READ, 0, 0, 0);
+        if (!myMapping) {
+            return;
+        }
+        myMappingLength = aFileSize;
+        myData = static_cast<const char*> (myMapping);
+        mySize = aFileSize;
+        return;
+    }
+    char* aBuffer = NewBuffer (aFileSize);
+    myBuffer = aBuffer;
+    mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
+    aBuffer[mySize] = 0;
+    myData = aBuffer;
+}
+
+Base_IFStream::~Base_IFStream()
+{
+    if (myMapping) {
+        UnmapViewOfFile (myMapping);
+    }
+    morvi_free (myBuffer);
+}
+
+#else
+
+Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
+{
+    const std::string aPath = thePath.ToNativePath();
+    if (aPath.empty()) {
+        return;
+    }
+    const FileDescriptor aFile (::open (aPath.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat aStatus;
+    if (aFile.Get() < 0 || ::fstat (aFile.Get(), &aStatus) != 0 || !S_ISREG (aStatus.st_mode)) {
+        return;
+    }
+    const uint64_t aFileSize = static_cast<uint64_t> (aStatus.st_size);
+    if (aFileSize == 0) {
+        myData = theEmptyContents;
+        return;
+    }
+    if (!theMapped) {
+        char* aBuffer = NewBuffer (aFileSize);
+        myBuffer = aBuffer;
+        mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
+        aBuffer[mySize] = 0;
+        myData = aBuffer;
+        return;
+    }
+    // Reserve room for the contents and one byte more, rounded up to whole
+    // pages, as an anonymous mapping of zeros, then map the file over its
+    // start. The kernel zero-fills the rest of the file's last page; when the
+    // file ends on a page boundary the reserved page after it holds the zero.
+    const uint64_t aPage = static_cast<uint64_t> (::sysconf (_SC_PAGESIZE));
+    if (aFileSize > std::numeric_limits<std::size_t>::max() - aPage) {
+        return;
+    }
+    const uint64_t aLength = (aFileSize + 1 + aPage - 1) / aPage * aPage;
+    void* aRegion = ::mmap (nullptr, static_cast<std::size_t> (aLength), PROT_READ,
+                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (aRegion == MAP_FAILED) {
+        return;
+    }
+    if (::mmap (aRegion, static_cast<std::size_t> (aFileSize), PROT_READ, MAP_PRIVATE | MAP_FIXED, aFile.Get(), 0)
+        == MAP_FAILED) {
+        ::munmap (aRegion, static_cast<std::size_t> (aLength));
+        return;
+    }
+    myMapping = aRegion;
+    myMappingLength = aLength;
+    myData = static_cast<const char*> (aRegion);
+    mySize = aFileSize;
+}
+
+Base_IFStream::~Base_IFStream()
+{
+    if (myMapping) {
+        ::munmap (myMapping, static_cast<std::size_t> (myMappingLength));
+    }
+    morvi_free (myBuffer);
+}
+
+#endif
+
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,59 @@
+#include "host/Base_ProgressScope.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace morvi {
+
+Base_ProgressScope::Base_ProgressScope (Base_ProgressStatus& theStatus, double theWeight)
+    : myStatus (theStatus.Data()),
+      myParent (nullptr),
+      myWeight (theWeight),
+      myStart (0.0),
+      mySpan (100.0),
+      myMin (0.0),
+      myMax (100.0),
+      myPosition (0.0),
+      myUnit (1.0)
+{
+    internal::Base_ProgressStatusData& aData = *myStatus;
+    if (theWeight >= 0.0) {
+        // A share of an operation already under way on this status.
+        myStart = aData.Value;
+        mySpan = std::min (theWeight, 100.0 - myStart);
+    } else {
+        // A new operation: it starts from 0 even when an earlier one on the
+        // same status got to 100. Cancellation is kept, so that a request
+        // made before the operation began still stops it.
+        aData.Value = 0.0;
+        aData.NextNotification = 0.0;
+    }
+    myUnit = mySpan / 100.0;
+}
+
+void Base_ProgressScope::SetRange (double theMin, double theMax)
+{
+    // What the scope has done so far stays done; the rest of its share is
+    // spread over the new range.
+    const double aNow = GlobalPosition();
+    mySpan = std::max (0.0, mySpan - (aNow - myStart));
+    myStart = aNow;
+    myMin = theMin;
+    myMax = theMax;
+    myPosition = 0.0;
+    myUnit = theMax > theMin ? mySpan / (theMax - theMin) : 0.0;
+}
+
+void Base_ProgressScope::Notify() const
+{
+    internal::Base_ProgressStatusData& aData = *myStatus;
+    // The cap at 100 makes sure the observer hears of the end, however
+    // close to it the previous notification was.
+    aData.NextNotification = aData.Value >= 100.0 ? std::numeric_limits<double>::infinity()
+                                                  : std::min (aData.Value + 0.05, 100.0);
+    if (aData.Observer) {
+        aData.Observer (aData.Value, aData.ObserverContext);
+    }
+}
+
+} // namespace morvi

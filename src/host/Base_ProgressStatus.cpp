@@ -1,0 +1,71 @@
+#include "host/Base_ProgressStatus.hpp"
+
+#include "host/Base_Allocator.hpp"
+
+#include <new>
+
+namespace morvi {
+
+namespace {
+
+using internal::Base_ProgressStatusData;
+
+Base_ProgressStatusData* NewData()
+{
+    Base_ProgressStatusData* aBlock = Base_Allocator<Base_ProgressStatusData>().allocate (1);
+    return new (aBlock) Base_ProgressStatusData();
+}
+
+void Acquire (Base_ProgressStatusData* theData)
+{
+    theData->RefCount.fetch_add (1, std::memory_order_relaxed);
+}
+
+void Release (Base_ProgressStatusData* theData)
+{
+    if (theData->RefCount.fetch_sub (1, std::memory_order_acq_rel) == 1) {
+        theData->~Base_ProgressStatusData();
+        Base_Allocator<Base_ProgressStatusData>().deallocate (theData, 1);
+    }
+}
+
+} // namespace
+
+Base_ProgressStatus::Base_ProgressStatus()
+    : myData (NewData())
+{}
+
+Base_ProgressStatus::Base_ProgressStatus (const Base_ProgressStatus& theOther)
+    : myData (theOther.myData)
+{
+    Acquire (myData);
+}
+
+Base_ProgressStatus& Base_ProgressStatus::operator= (const Base_ProgressStatus& theOther)
+{
+    // Taking the new reference first keeps self-assignment safe.
+    Acquire (theOther.myData);
+    Release (myData);
+    myData = theOther.myData;
+    return *this;
+}
+
+Base_ProgressStatus::~Base_ProgressStatus()
+{
+    Release (myData);
+}
+
+void Base_ProgressStatus::Reset()
+{
+    myData->Canceled.store (false, std::memory_order_relaxed);
+    myData->Value = 0.0;
+    myData->NextNotification = 0.0;
+}
+
+void Base_ProgressStatus::SetObserver (ObserverFunction theFunction, void* theContext)
+{
+    myData->Observer = theFunction;
+    myData->ObserverContext = theFunction ? theContext : nullptr;
+}
+
+} // namespace morvi

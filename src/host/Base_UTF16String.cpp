@@ -1,0 +1,151 @@
+#include "host/Base_UTF16String.hpp"
+
+#include <cstring>
+
+namespace morvi {
+
+namespace {
+
+constexpr char32_t theReplacement = 0xFFFD;
+
+// Decodes one UTF-8 sequence starting at theText[thePosition] and moves the
+// position past it. An ill-formed sequence yields U+FFFD for its maximal
+// well-formed prefix (at least one byte), as Unicode recommends, so that
+// decoding resumes at the first byte that cannot continue the sequence.
+char32_t DecodeOne (const unsigned char* theText, std::size_t theLength, std::size_t& thePosition)
+{
+    const unsigned char aLead = theText[thePosition++];
+    if (aLead < 0x80) {
+        return aLead;
+    }
+    int aTrailCount = 0;
+    char32_t aCode = 0;
+    // The bounds of the first trailing byte exclude overlong forms,
+    // surrogates and values past U+10FFFF.
+    unsigned char aLow = 0x80;
+    unsigned char aHigh = 0xBF;
+    if (aLead >= 0xC2 && aLead <= 0xDF) {
+        aTrailCount = 1;
+        aCode = aLead & 0x1F;
+    } else if (aLead >= 0xE0 && aLead <= 0xEF) {
+        aTrailCount = 2;
+        aCode = aLead & 0x0F;
+        if (aLead == 0xE0) {
+            aLow = 0xA0;
+        } else if (aLead == 0xED) {
+            aHigh = 0x9F;
+        }
+    } else if (aLead >= 0xF0 && aLead <= 0xF4) {
+        aTrailCount = 3;
+        aCode = aLead & 0x07;
+        if (aLead == 0xF0) {
+            aLow = 0x90;
+        } else if (aLead == 0xF4) {
+            aHigh = 0x8F;
+        }
+    } else {
+        return theReplacement;
+    }
+    for (int i = 0; i < aTrailCount; ++i) {
+        if (thePosition >= theLength) {
+            return theReplacement;
+        }
+        const unsigned char aTrail = theText[thePosition];
+        if (aTrail < aLow || aTrail > aHigh) {
+            return theReplacement;
+        }
+        aCode = (aCode << 6) | (aTrail & 0x3F);
+        ++thePosition;
+        aLow = 0x80;
+        aHigh = 0xBF;
+    }
+    return aCode;
+}
+
+void AppendUTF8 (std::string& theText, char32_t theCode)
+{
+    if (theCode < 0x80) {
+        theText += static_cast<char> (theCode);
+    } else if (theCode < 0x800) {
+        theText += static_cast<char> (0xC0 | (theCode >> 6));
+        theText += static_cast<char> (0x80 | (theCode & 0x3F));
+    } else if (theCode < 0x10000) {
+        theText += static_cast<char> (0xE0 | (theCode >> 12));
+        theText += static_cast<char> (0x80 | ((theCode >> 6) & 0x3F));
+        theText += static_cast<char> (0x80 | (theCode & 0x3F));
+    } else {
+        theText += static_cast<char> (0xF0 | (theCode >> 18));
+        theText += static_cast<char> (0x80 | ((theCode >> 12) & 0x3F));
+        theText += static_cast<char> (0x80 | ((theCode >> 6) & 0x3F));
+        theText += static_cast<char> (0x80 | (theCode & 0x3F));
+    }
+}
+
+bool IsHighSurrogate (char16_t theUnit) { return theUnit >= 0xD800 && theUnit <= 0xDBFF; }
+bool IsLowSurrogate (char16_t theUnit) { return theUnit >= 0xDC00 && theUnit <= 0xDFFF; }
+
+} // namespace
+
+Base_UTF16String::Base_UTF16String (const char* theUTF8)
+    : Base_UTF16String (theUTF8, theUTF8 ? std::strlen (theUTF8) : 0)
+{}
+
+Base_UTF16String::Base_UTF16String (const char* theUTF8, std::size_t theLength)
+{
+    if (!theUTF8) {
+        return;
+    }
+    // UTF-16 never needs more units than UTF-8 has bytes.
+    myData.reserve (theLength);
+    const unsigned char* aText = reinterpret_cast<const unsigned char*> (theUTF8);
+    std::size_t aPosition = 0;
+    while (aPosition < theLength) {
+        const char32_t aCode = DecodeOne (aText, theLength, aPosition);
+        if (aCode < 0x10000) {
+            myData += static_cast<char16_t> (aCode);
+        } else {
+            const char32_t anOffset = aCode - 0x10000;
+            myData += static_cast<char16_t> (0xD800 + (anOffset >> 10));
+            myData += static_cast<char16_t> (0xDC00 + (anOffset & 0x3FF));
+        }
+    }
+}
+
+Base_UTF16String::Base_UTF16String (const char16_t* theUTF16)
+{
+    if (theUTF16) {
+        myData = theUTF16;
+    }
+}
+
+std::string Base_UTF16String::ToUTF8() const
+{
+    std::string aText;
+    aText.reserve (myData.size());
+    const std::size_t aLength = myData.size();
+    for (std::size_t i = 0; i < aLength; ++i) {
+        const char16_t aUnit = myData[i];
+        if (IsHighSurrogate (aUnit) && i + 1 < aLength && IsLowSurrogate (myData[i + 1])) {
+            const char16_t aLow = myData[++i];
+            AppendUTF8 (aText, 0x10000 + ((static_cast<char32_t> (aUnit) - 0xD800) << 10)
+                                   + (static_cast<char32_t> (aLow) - 0xDC00));
+        } else if (IsHighSurrogate (aUnit) || IsLowSurrogate (aUnit)) {
+            AppendUTF8 (aText, theReplacement);
+        } else {
+            AppendUTF8 (aText, aUnit);
+        }
+    }
+    return aText;
+}
+
+Base_UTF16String::NativePathType Base_UTF16String::ToNativePath() const
+{
+#if defined(_WIN32)
+    // wchar_t is a UTF-16 code unit on Windows.
+    return NativePathType (myData.begin(), myData.end());
+#else
+    return ToUTF8();
+#endif
+}
+
+} // namespace morvi

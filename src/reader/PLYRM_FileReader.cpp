@@ -1,0 +1,207 @@
+#include "reader/PLYRM_FileReader.hpp"
+
+#include "body/PLYRM_AsciiSpaceSkipper.hpp"
+#include "body/PLYRM_BinarySpaceSkipper.hpp"
+#include "body/PLYRM_DriverTableCreator.hpp"
+#include "header/PLYRM_HeaderParser.hpp"
+#include "schema/PLYBase_VoidEntityVisitor.hpp"
+#include "schema/PLYRM_ReadError.hpp"
+#include "schema/PLYSchema_OtherElement.hpp"
+
+#include <boost/functional/hash.hpp>
+#include <boost/utility/string_view.hpp>
+
+#include <cstddef>
+#include <functional>
+
+namespace morvi {
+namespace internal {
+
+namespace {
+
+// Appends a copy of every record it is shown to the list of its kind.
+class TriangleSetVisitor : public PLYBase_VoidEntityVisitor
+{
+public:
+    explicit TriangleSetVisitor (PLYSchema_IndexedTriangleSet* theTarget) : Target (theTarget) {}
+
+    using PLYBase_VoidEntityVisitor::Visit;
+    void Visit (const PLYSchema_Vertex& theRecord) override { Target->Vertices.push_back (theRecord); }
+    void Visit (const PLYSchema_MultyTextureVertex& theRecord) override
+    {
+        Target->MultyTextureVertices.push_back (theRecord);
+    }
+    void Visit (const PLYSchema_MultyTextureFace& theRecord) override
+    {
+        Target->MultyTextureFaces.push_back (theRecord);
+    }
+    void Visit (const PLYSchema_Face& theRecord) override { Target->Faces.push_back (theRecord); }
+
+private:
+    PLYSchema_IndexedTriangleSet* Target;
+};
+
+// The whole header is read with the terminator of its first line: LF when
+// that line ends in LF or CR LF, CR when it ends in a lone CR.
+char FindLineTerminator (const char* theData, uint64_t theLength)
+{
+    for (uint64_t i = 0; i < theLength; ++i) {
+        if (theData[i] == '\n') {
+            return '\n';
+        }
+        if (theData[i] == '\r') {
+            return (i + 1 < theLength && theData[i + 1] == '\n') ? '\n' : '\r';
+        }
+    }
+    throw PLYRM_ReadError ("Missing line terminator: the file holds no CR or LF", theLength);
+}
+
+std::shared_ptr<PLYRM_SpaceSkipper> MakeSpaceSkipper (PLYSchema_Format theFormat)
+{
+    if (theFormat == PLYSchema_Format::Ascii) {
+        return Base_MakeShared<PLYRM_AsciiSpaceSkipper>();
+    }
+    return Base_MakeShared<PLYRM_BinarySpaceSkipper>();
+}
+
+bool IsOtherElement (const PLYSchema_Element& theSection)
+{
+    return dynamic_cast<const PLYSchema_OtherElement*> (&theSection) != nullptr;
+}
+
+// Sections after the last element that is read hold nothing the reader
+// wants: they are neither passed over nor counted.
+std::size_t SectionsToGoThrough (const PLYSchema_Header& theHeader)
+{
+    std::size_t aCount = theHeader.Sections.size();
+    while (aCount > 0 && IsOtherElement (*theHeader.Sections[aCount - 1])) {
+        --aCount;
+    }
+    return aCount;
+}
+
+std::shared_ptr<const PLYRM_BaseDriver> FindDriver (const PLYRM_DriverTable& theTable,
+                                                     const Base_String& theName)
+{
+    // Looked up by a view, so that no key string is made for the search.
+    const boost::string_view aName (theName.data(), theName.size());
+    const PLYRM_DriverTable::const_iterator aFound =
+        theTable.find (aName, boost::hash<boost::string_view>(), std::equal_to<>());
+    if (aFound == theTable.end()) {
+        return nullptr;
+    }
+    return aFound->second;
+}
+
+bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& theDriver,
+                  PLYRM_ByteSource& theSource, const Base_ProgressStatus& theStatus,
+                  TriangleSetVisitor& theVisitor, const Base_ProgressScope& theScope)
+{
+    for (int32_t i = 0; i < theElement.Count; ++i) {
+        if (theStatus.WasCanceled()) {
+            return false;
+        }
+        const std::shared_ptr<PLYSchema_BaseEntity> aRecord = theDriver.CreateEntity();
+        theDriver.Read (theSource, *aRecord, theScope);
+        aRecord->Accept (theVisitor);
+    }
+    return true;
+}
+
+bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& theSkipper,
+               PLYRM_ByteSource& theSource, const Base_ProgressStatus& theStatus,
+               const Base_ProgressScope& theScope)
+{
+    if (theElement.Count <= 0) {
+        return true;
+    }
+    if (theSkipper.IsEmpty()) {
+        // Records without properties take no bytes: the whole element is
+        // passed over in one step rather than one poll per record.
+        if (theStatus.WasCanceled()) {
+            return false;
+        }
+        const Base_ProgressScope aStep (theScope, static_cast<double> (theElement.Count));
+        return true;
+    }
+    for (int32_t i = 0; i < theElement.Count; ++i) {
+        if (theStatus.WasCanceled()) {
+            return false;
+        }
+        theSkipper.Skip (theSource, theScope);
+    }
+    return true;
+}
+
+} // namespace
+
+PLYRM_FileReader::PLYRM_FileReader (const Base_ProgressStatus& theStatus, const char* theData,
+                                    uint64_t theSize, uint64_t theLength,
+                                    PLYSchema_IndexedTriangleSet* theTarget)
+    : Status (theStatus), Data (theData), Size (theSize), Length (theLength), Target (theTarget)
+{}
+
+bool PLYRM_FileReader::Read()
+{
+    PLYRM_HeaderParser aParser (FindLineTerminator (Data, Length));
+    Base_ProgressScope aRoot (Status, -1.0);
+    PLYRM_ByteSource aSource {Data, Size, 0, Length};
+    const std::shared_ptr<PLYSchema_Header> aHeader = aParser.Parse (aSource);
+    {
+        const Base_ProgressScope aHeaderPhase (aRoot, 5.0);
+    }
+
+    const std::shared_ptr<PLYRM_SpaceSkipper> aSkipper = MakeSpaceSkipper (aHeader->Format);
+    PLYRM_DriverTableCreator aCreator (aHeader->Format, aSkipper);
+    aHeader->Accept (aCreator);
+    // Made before the body starts, so that an element that cannot be passed
+    // over is refused before any record is read.
+    ElementSkippers aSkippers;
+    const std::size_t aSectionCount = SectionsToGoThrough (*aHeader);
+    aSkippers.reserve (aSectionCount);
+    for (std::size_t i = 0; i < aSectionCount; ++i) {
+        const PLYSchema_Element& aSection = *aHeader->Sections[i];
+        aSkippers.push_back (IsOtherElement (aSection)
+                                 ? Base_MakeShared<PLYRM_ElementSkipper> (aSection, aHeader->Format, aSkipper)
+                                 : nullptr);
+    }
+    {
+        const Base_ProgressScope aDriverPhase (aRoot, 2.0);
+    }
+
+    Base_ProgressScope aBody (aRoot, 93.0);
+    return ReadBody (aSource, *aHeader, aCreator.DriverTable(), aSkippers, aBody);
+}
+
+bool PLYRM_FileReader::ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_Header& theHeader,
+                                 const PLYRM_DriverTable& theTable, const ElementSkippers& theSkippers,
+                                 Base_ProgressScope& theScope)
+{
+    // In 64 bits: a few elements near the largest count overflow 32.
+    int64_t aTotal = 0;
+    for (std::size_t i = 0; i < theSkippers.size(); ++i) {
+        aTotal += theHeader.Sections[i]->Count;
+    }
+    theScope.SetRange (0.0, static_cast<double> (aTotal));
+
+    TriangleSetVisitor aVisitor (Target);
+    for (std::size_t i = 0; i < theSkippers.size(); ++i) {
+        const PLYSchema_Element& aSection = *theHeader.Sections[i];
+        if (theSkippers[i]) {
+            if (!PassOver (aSection, *theSkippers[i], theSource, Status, theScope)) {
+                return false;
+            }
+            continue;
+        }
+        // The table holds a driver for every name a parsed header can read;
+        // without one, nothing of the element is read and no byte consumed.
+        const std::shared_ptr<const PLYRM_BaseDriver> aDriver = FindDriver (theTable, aSection.Name);
+        if (aDriver && !ReadRecords (aSection, *aDriver, theSource, Status, aVisitor, theScope)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "header/PLYRM_HeaderParser.hpp"
+#include "schema/PLYRM_ByteSource.hpp"
+#include "schema/PLYSchema_Header.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace morvi {
+namespace internal {
+
+// The contents of a PLY file in a block of exactly their size, so that a
+// read past the end is caught by the address sanitizer, with a byte source
+// over them set up as the read pipeline sets it up.
+class HeaderFixture
+{
+public:
+    explicit HeaderFixture (const std::string& theContents)
+        : myBytes (new char[theContents.size() + 1]), myText (theContents)
+    {
+        // One byte more than the contents for an empty text; never read.
+        std::memcpy (myBytes.get(), theContents.data(), theContents.size());
+        Source.Data = myBytes.get();
+        Source.Size = strnlen (myBytes.get(), theContents.size());
+        Source.Position = 0;
+        Source.Length = theContents.size();
+    }
+
+    // The terminator as the pipeline chooses it: the first CR or LF, or LF
+    // when an LF follows it.
+    char Terminator() const
+    {
+        const std::size_t aBreak = myText.find_first_of ("\r\n");
+        if (aBreak == std::string::npos || (aBreak + 1 < myText.size() && myText[aBreak + 1] == '\n')) {
+            return '\n';
+        }
+        return myText[aBreak];
+    }
+
+    std::shared_ptr<PLYSchema_Header> Parse()
+    {
+        PLYRM_HeaderParser aParser (Terminator());
+        return aParser.Parse (Source);
+    }
+
+    PLYRM_ByteSource Source;
+
+private:
+    std::unique_ptr<char[]> myBytes;
+    std::string myText;
+};
+
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,133 @@
+#include "host/Base_IFStream.hpp"
+
+#include "support/TempFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace morvi {
+namespace internal {
+namespace {
+
+using test::TempFile;
+
+std::size_t PageSize()
+{
+    return static_cast<std::size_t> (::sysconf (_SC_PAGESIZE));
+}
+
+// Contents without any zero byte, so that the terminator cannot come from
+// the file itself.
+std::string Contents (std::size_t theSize)
+{
+    std::string aText (theSize, '\0');
+    for (std::size_t i = 0; i < theSize; ++i) {
+        aText[i] = static_cast<char> ('a' + i % 26);
+    }
+    return aText;
+}
+
+enum class Size { OneByte, PageLessOne, Page, PagePlusOne, TwoPages };
+
+std::size_t Bytes (Size theSize)
+{
+    switch (theSize) {
+        case Size::OneByte: return 1;
+        case Size::PageLessOne: return PageSize() - 1;
+        case Size::Page: return PageSize();
+        case Size::PagePlusOne: return PageSize() + 1;
+        case Size::TwoPages: return 2 * PageSize();
+    }
+    return 0;
+}
+
+class Base_IFStreamContentsTest : public ::testing::TestWithParam<std::tuple<Size, bool>>
+{};
+
+// At an exact multiple of the page size the byte after the contents lies
+// on a page of its own: reading it must neither fault nor find file data.
+TEST_P (Base_IFStreamContentsTest, GivesTheBytesFollowedByAZero)
+{
+    const std::size_t aSize = Bytes (std::get<0> (GetParam()));
+    const std::string aContents = Contents (aSize);
+    const TempFile aFile (aContents);
+    const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), std::get<1> (GetParam()));
+    ASSERT_TRUE (aStream.IsOpen());
+    ASSERT_EQ (aStream.MMapSize(), aSize);
+    EXPECT_EQ (std::memcmp (aStream.MMapData(), aContents.data(), aSize), 0);
+    EXPECT_EQ (aStream.MMapData()[aSize], '\0');
+}
+
+std::string CaseName (const ::testing::TestParamInfo<std::tuple<Size, bool>>& theInfo)
+{
+    static const char* const theNames[] = {"OneByte", "PageLessOne", "Page", "PagePlusOne", "TwoPages"};
+    return std::string (theNames[static_cast<int> (std::get<0> (theInfo.param))])
+           + (std::get<1> (theInfo.param) ? "Mapped" : "Copied");
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Sizes, Base_IFStreamContentsTest,
+    ::testing::Combine (::testing::Values (Size::OneByte, Size::PageLessOne, Size::Page, Size::PagePlusOne,
+                                           Size::TwoPages),
+                        ::testing::Bool()),
+    CaseName);
+
+TEST (Base_IFStreamTest, EmptyFileIsOpenAndHoldsTheZeroAlone)
+{
+    const TempFile aFile ("");
+    for (const bool aMapped : {true, false}) {
+        const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), aMapped);
+        ASSERT_TRUE (aStream.IsOpen());
+        EXPECT_EQ (aStream.MMapSize(), 0u);
+        ASSERT_NE (aStream.MMapData(), nullptr);
+        EXPECT_EQ (aStream.MMapData()[0], '\0');
+    }
+}
+
+TEST (Base_IFStreamTest, WhatIsNoReadableFileLeavesTheStreamClosed)
+{
+    const TempFile aFile ("ply\n");
+    const std::string aCases[] = {
+        aFile.Folder().string(),                        // a folder
+        (aFile.Folder() / "missing.ply").string(),       // nothing there
+        (aFile.Folder() / "fixture.ply" / "x").string(), // a file used as a folder
+        "",
+    };
+    for (const std::string& aPath : aCases) {
+        for (const bool aMapped : {true, false}) {
+            const Base_IFStream aStream (Base_UTF16String (aPath.c_str()), aMapped);
+            EXPECT_FALSE (aStream.IsOpen()) << "'" << aPath << "'";
+            EXPECT_EQ (aStream.MMapData(), nullptr);
+            EXPECT_EQ (aStream.MMapSize(), 0u);
+        }
+    }
+}
+
+TEST (Base_IFStreamTest, UnreadableFileLeavesTheStreamClosed)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    const TempFile aFile ("ply\n");
+    ASSERT_EQ (::chmod (aFile.Path().c_str(), 0), 0);
+    const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true);
+    EXPECT_FALSE (aStream.IsOpen());
+}
+
+TEST (Base_IFStreamTest, OpensAPathOutsideAscii)
+{
+    const TempFile aFile ("ply\n", "gr\xC3\xB6\xC3\x9F" "e-\xE2\x82\xAC.ply");
+    const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true);
+    ASSERT_TRUE (aStream.IsOpen());
+    EXPECT_STREQ (aStream.MMapData(), "ply\n");
+}
+
+} // namespace
+} // namespace internal
+} // namespace morvi

@@ -1,0 +1,85 @@
+#include "host/Base_UTF16String.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace morvi {
+namespace {
+
+std::u16string Units (const Base_UTF16String& theString)
+{
+    return std::u16string (theString.Data(), theString.Length());
+}
+
+struct Conversion
+{
+    const char* Name;
+    std::string UTF8;
+    std::u16string UTF16;
+};
+
+class Base_UTF16StringWellFormedTest : public ::testing::TestWithParam<Conversion>
+{};
+
+TEST_P (Base_UTF16StringWellFormedTest, ConvertsBothWays)
+{
+    const Conversion& aCase = GetParam();
+    const Base_UTF16String aString (aCase.UTF8.data(), aCase.UTF8.size());
+    EXPECT_EQ (Units (aString), aCase.UTF16);
+    EXPECT_EQ (aString.ToUTF8(), aCase.UTF8);
+    EXPECT_EQ (aString.ToNativePath(), aCase.UTF8);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Texts, Base_UTF16StringWellFormedTest,
+    ::testing::Values (Conversion {"Ascii", "mesh/part_01.ply", u"mesh/part_01.ply"},
+                       Conversion {"TwoBytes", "\xC3\xA9\xC3\x9F", u"\u00E9\u00DF"},
+                       Conversion {"ThreeBytes", "\xE2\x82\xAC \xEF\xBF\xBF", u"\u20AC \uFFFF"},
+                       Conversion {"FourBytes", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", u"\U0001F600\U0010FFFF"},
+                       Conversion {"LargestOfEachLength", "\x7F\xDF\xBF\xED\x9F\xBF", u"\u007F\u07FF\uD7FF"},
+                       Conversion {"EmbeddedZero", std::string ("a\0b", 3), std::u16string (u"a\0b", 3)}),
+    [] (const ::testing::TestParamInfo<Conversion>& theInfo) { return std::string (theInfo.param.Name); });
+
+class Base_UTF16StringMalformedTest : public ::testing::TestWithParam<Conversion>
+{};
+
+// Each maximal ill-formed subsequence becomes one U+FFFD, and decoding
+// resumes at the byte that broke the sequence.
+TEST_P (Base_UTF16StringMalformedTest, ReplacesWhatIsIllFormed)
+{
+    const Conversion& aCase = GetParam();
+    EXPECT_EQ (Units (Base_UTF16String (aCase.UTF8.c_str())), aCase.UTF16);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Texts, Base_UTF16StringMalformedTest,
+    ::testing::Values (Conversion {"LoneContinuation", "a\x80z", u"a\uFFFDz"},
+                       Conversion {"TruncatedAtTheEnd", "a\xE2\x82", u"a\uFFFD"},
+                       Conversion {"TruncatedBeforeAscii", "\xF0\x9F\x98" "A", u"\uFFFD" "A"},
+                       Conversion {"TruncatedBeforeALead", "\xC3\xC3\xA9", u"\uFFFD\u00E9"},
+                       Conversion {"Overlong", "\xC0\xAF\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+                       Conversion {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                       Conversion {"PastTheLastCodePoint", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                       Conversion {"NeverALead", "\xF5\xFF", u"\uFFFD\uFFFD"}),
+    [] (const ::testing::TestParamInfo<Conversion>& theInfo) { return std::string (theInfo.param.Name); });
+
+TEST (Base_UTF16StringTest, UnpairedSurrogatesBecomeReplacementsInUTF8)
+{
+    const char16_t aUnits[] = {u'a', 0xD800, u'b', 0xDC00, 0xDBFF, 0};
+    EXPECT_EQ (Base_UTF16String (aUnits).ToUTF8(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST (Base_UTF16StringTest, NothingGivesTheEmptyString)
+{
+    EXPECT_TRUE (Base_UTF16String().IsEmpty());
+    EXPECT_EQ (Base_UTF16String().Data()[0], u'\0');
+    EXPECT_TRUE (Base_UTF16String (static_cast<const char*> (nullptr)).IsEmpty());
+    EXPECT_TRUE (Base_UTF16String (static_cast<const char16_t*> (nullptr)).IsEmpty());
+    EXPECT_TRUE (Base_UTF16String ("").IsEmpty());
+    EXPECT_EQ (Base_UTF16String ("x"), Base_UTF16String (u"x"));
+    EXPECT_NE (Base_UTF16String ("x"), Base_UTF16String ("X"));
+}
+
+} // namespace
+} // namespace morvi

@@ -1,0 +1,17 @@
+// Ctrl-C: the first one asks the reads to stop, the second one ends the
+// program at once.
+#pragma once
+
+namespace morviply {
+
+class Interrupt
+{
+public:
+    // Installs the handler of SIGINT.
+    static void Install();
+
+    // True once Ctrl-C has been pressed.
+    static bool Requested();
+};
+
+} // namespace morviply

@@ -1,0 +1,88 @@
+#include "tools/JsonReport.hpp"
+
+#include "tools/NumberFormat.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace morviply {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Triple (const std::array<double, 3>& theValues)
+{
+    return Json::array ({NumberFormat::Json (theValues[0]), NumberFormat::Json (theValues[1]),
+                         NumberFormat::Json (theValues[2])});
+}
+
+void AddData (Json& theReport, const ModelSummary& theSummary)
+{
+    Json aPoints = Json::array();
+    Json aPolygons = Json::array();
+    Json aColors = Json::array();
+    Json aColorIndices = Json::array();
+    for (const morvi::ModelData_IndexedTriangleSet& aShape : theSummary.Shapes) {
+        const morvi::ModelData_Point* aPointData = aShape.Points();
+        for (std::size_t i = 0; i < aShape.NumberOfPoints(); ++i) {
+            aPoints.push_back (Triple ({aPointData[i].X(), aPointData[i].Y(), aPointData[i].Z()}));
+        }
+        // Each polygon's corners follow the previous polygon's in one array.
+        const int32_t* aCorner = aShape.Indices();
+        for (std::size_t i = 0; i < aShape.NumberOfPolygons(); ++i) {
+            const int32_t* anEnd = aCorner + aShape.VertexCounts()[i];
+            aPolygons.push_back (Json (std::vector<int32_t> (aCorner, anEnd)));
+            aCorner = anEnd;
+        }
+        for (std::size_t i = 0; i < aShape.NumberOfColors(); ++i) {
+            const morvi::ModelData_Color& aColor = aShape.Colors()[i];
+            Json aComponents = Json::array();
+            for (int c = 0; c < 4; ++c) {
+                aComponents.push_back (NumberFormat::Json (aColor.Value (c)));
+            }
+            aColors.push_back (std::move (aComponents));
+        }
+        for (std::size_t i = 0; i < aShape.NumberOfColorIndices(); ++i) {
+            aColorIndices.push_back (aShape.ColorIndices()[i]);
+        }
+    }
+    theReport["point_data"] = std::move (aPoints);
+    theReport["polygon_data"] = std::move (aPolygons);
+    theReport["color_data"] = std::move (aColors);
+    theReport["color_indices"] = std::move (aColorIndices);
+}
+
+} // namespace
+
+Json JsonReport::Make (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theDump)
+{
+    Json aReport;
+    aReport["file"] = theOutcome.File;
+    aReport["recognized"] = theOutcome.Recognized;
+    aReport["read"] = theOutcome.Read ? Json (*theOutcome.Read) : Json();
+    aReport["error"] = theOutcome.Error
+                           ? Json {{"type", theOutcome.Error->Type}, {"message", theOutcome.Error->Message}}
+                           : Json();
+    aReport["parts"] = theSummary.Parts;
+    aReport["points"] = theSummary.Points;
+    aReport["polygons"] = theSummary.Polygons;
+    aReport["corners"] = theSummary.Corners;
+    aReport["colors"] = theSummary.Colors;
+    aReport["invalid_polygons"] = theSummary.InvalidPolygons;
+    Json aSizes = Json::object();
+    for (const auto& [aVertices, aPolygons] : theSummary.PolygonSizes) {
+        aSizes[std::to_string (aVertices)] = aPolygons;
+    }
+    aReport["polygon_sizes"] = std::move (aSizes);
+    aReport["bbox"] = theSummary.BoundingBox
+                          ? Json::array ({Triple (theSummary.BoundingBox->Min), Triple (theSummary.BoundingBox->Max)})
+                          : Json();
+    if (theDump) {
+        AddData (aReport, theSummary);
+    }
+    return aReport;
+}
+
+} // namespace morviply

@@ -1,0 +1,43 @@
+#include "tools/ReadMonitor.hpp"
+
+#include "tools/Interrupt.hpp"
+
+namespace morviply {
+
+ReadMonitor::ReadMonitor (morvi::Base_ProgressStatus& theStatus, const Settings& theSettings,
+                          const std::string& theLabel, std::uintmax_t theBytes)
+    : myStatus (theStatus), myCancelAt (theSettings.CancelAt)
+{
+    if (theSettings.ShowProgress) {
+        myBar.emplace (theLabel, theBytes);
+    }
+    myStatus.SetObserver (&ReadMonitor::Observe, this);
+    Check (myStatus.Value());
+}
+
+ReadMonitor::~ReadMonitor()
+{
+    myStatus.SetObserver (nullptr, nullptr);
+    if (myBar) {
+        myBar->Clear();
+    }
+}
+
+void ReadMonitor::Observe (double theValue, void* theContext)
+{
+    static_cast<ReadMonitor*> (theContext)->Check (theValue);
+}
+
+void ReadMonitor::Check (double theValue)
+{
+    // The read polls its status before every record, so a request made here
+    // stops it before the next one.
+    if (Interrupt::Requested() || (myCancelAt && theValue >= *myCancelAt)) {
+        myStatus.Cancel();
+    }
+    if (myBar) {
+        myBar->Show (theValue);
+    }
+}
+
+} // namespace morviply

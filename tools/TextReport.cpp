@@ -1,0 +1,142 @@
+#include "tools/TextReport.hpp"
+
+#include "tools/NumberFormat.hpp"
+
+#include <cstdio>
+#include <iomanip>
+#include <string>
+
+namespace morviply {
+
+namespace {
+
+std::ostream& Line (std::ostream& theOut, const char* theName)
+{
+    return theOut << "  " << std::left << std::setw (18) << theName;
+}
+
+std::string Point (double theX, double theY, double theZ)
+{
+    return "[" + NumberFormat::Text (theX) + ", " + NumberFormat::Text (theY) + ", "
+           + NumberFormat::Text (theZ) + "]";
+}
+
+std::string Formatted (const char* theFormat, double theValue)
+{
+    char aText[64];
+    std::snprintf (aText, sizeof aText, theFormat, theValue);
+    return aText;
+}
+
+// "0.125 ms"
+std::string Duration (double theSeconds)
+{
+    return theSeconds < 1.0 ? Formatted ("%.3g ms", theSeconds * 1e3) : Formatted ("%.2f s", theSeconds);
+}
+
+// "0.125 ms, 3.49 MB/s"
+std::string Timing (const ReadOutcome& theOutcome)
+{
+    const std::string aText = Duration (theOutcome.Seconds);
+    if (theOutcome.Seconds <= 0.0) {
+        return aText;
+    }
+    return aText + Formatted (", %.1f MB/s", static_cast<double> (theOutcome.Bytes) / theOutcome.Seconds / 1e6);
+}
+
+// "7 (5 of 4 vertices, 2 of 5 vertices)"
+std::string PolygonCounts (const ModelSummary& theSummary)
+{
+    std::string aText = std::to_string (theSummary.Polygons);
+    const char* aSeparator = " (";
+    for (const auto& [aVertices, aPolygons] : theSummary.PolygonSizes) {
+        aText += aSeparator + std::to_string (aPolygons) + " of " + std::to_string (aVertices)
+                 + (aVertices == 1 ? " vertex" : " vertices");
+        aSeparator = ", ";
+    }
+    return theSummary.PolygonSizes.empty() ? aText : aText + ")";
+}
+
+void WriteData (std::ostream& theOut, const ModelSummary& theSummary)
+{
+    for (const morvi::ModelData_IndexedTriangleSet& aShape : theSummary.Shapes) {
+        for (std::size_t i = 0; i < aShape.NumberOfPoints(); ++i) {
+            const morvi::ModelData_Point& aPoint = aShape.Points()[i];
+            Line (theOut, ("point " + std::to_string (i)).c_str())
+                << Point (aPoint.X(), aPoint.Y(), aPoint.Z()) << '\n';
+        }
+        const int32_t* aCorner = aShape.Indices();
+        for (std::size_t i = 0; i < aShape.NumberOfPolygons(); ++i) {
+            Line (theOut, ("polygon " + std::to_string (i)).c_str());
+            const char* aSeparator = "";
+            for (const int32_t* anEnd = aCorner + aShape.VertexCounts()[i]; aCorner != anEnd; ++aCorner) {
+                theOut << aSeparator << *aCorner;
+                aSeparator = " ";
+            }
+            theOut << '\n';
+        }
+        for (std::size_t i = 0; i < aShape.NumberOfColors(); ++i) {
+            const morvi::ModelData_Color& aColor = aShape.Colors()[i];
+            Line (theOut, ("colour " + std::to_string (i)).c_str());
+            theOut << NumberFormat::Text (aColor.Value (0)) << ' ' << NumberFormat::Text (aColor.Value (1))
+                   << ' ' << NumberFormat::Text (aColor.Value (2)) << ' '
+                   << NumberFormat::Text (aColor.Value (3)) << '\n';
+        }
+        if (aShape.NumberOfColorIndices() > 0) {
+            Line (theOut, "colour indices");
+            for (std::size_t i = 0; i < aShape.NumberOfColorIndices(); ++i) {
+                theOut << (i > 0 ? " " : "") << aShape.ColorIndices()[i];
+            }
+            theOut << '\n';
+        }
+    }
+}
+
+} // namespace
+
+void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const ReadOutcome& theOutcome,
+                        const ModelSummary& theSummary, bool theDump)
+{
+    const std::string aFile = "morviply: " + theOutcome.File + ": ";
+    if (!theOutcome.Recognized) {
+        theErrors << aFile << "not a file that the plug-in reads" << std::endl;
+        return;
+    }
+    if (theOutcome.Error) {
+        theErrors << aFile << theOutcome.Error->Type << ": " << theOutcome.Error->Message << std::endl;
+    } else if (!theOutcome.Read.value_or (false) && !theOutcome.Canceled) {
+        theErrors << aFile << "cannot be opened" << std::endl;
+        return;
+    }
+
+    theOut << theOutcome.File << '\n';
+    if (theSummary.Parts != 1) {
+        Line (theOut, "parts") << theSummary.Parts << '\n';
+    }
+    Line (theOut, "points") << theSummary.Points << '\n';
+    Line (theOut, "polygons") << PolygonCounts (theSummary) << '\n';
+    Line (theOut, "colours") << theSummary.Colors << '\n';
+    Line (theOut, "invalid polygons") << theSummary.InvalidPolygons << '\n';
+    Line (theOut, "bounding box");
+    if (theSummary.BoundingBox) {
+        const ModelSummary::Box& aBox = *theSummary.BoundingBox;
+        theOut << Point (aBox.Min[0], aBox.Min[1], aBox.Min[2]) << " to "
+               << Point (aBox.Max[0], aBox.Max[1], aBox.Max[2]) << '\n';
+    } else {
+        theOut << "none\n";
+    }
+    Line (theOut, "read");
+    if (theOutcome.Error) {
+        theOut << "failed after " << Duration (theOutcome.Seconds) << "; the records before the error are kept\n";
+    } else if (!theOutcome.Read.value_or (false)) {
+        theOut << "cancelled after " << Duration (theOutcome.Seconds) << "; the records before are kept\n";
+    } else {
+        theOut << Timing (theOutcome) << '\n';
+    }
+    if (theDump) {
+        WriteData (theOut, theSummary);
+    }
+    theOut << std::flush;
+}
+
+} // namespace morviply
