@@ -54,7 +54,7 @@ enum CSharpArgumentExceptionCode : int32_t
     CSharpArgumentOutOfRangeException
 };
 
-struct CSharpException
+struct CSharpExceptionEntry
 {
     CSharpExceptionCode Code;
     CSharpExceptionCallback Callback;
@@ -67,7 +67,7 @@ struct CSharpArgumentExceptionEntry
 };
 
 // Indexed by code; a callback stays empty until the managed side registers it.
-CSharpException theExceptions[] = {
+CSharpExceptionEntry theExceptions[] = {
     {CSharpApplicationException, nullptr},
     {CSharpArithmeticException, nullptr},
     {CSharpDivideByZeroException, nullptr},

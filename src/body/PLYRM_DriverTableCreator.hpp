@@ -1,9 +1,17 @@
 #pragma once
 
+#include "body/PLYRM_BaseFloatReader.hpp"
+#include "body/PLYRM_BaseIntegerReader.hpp"
 #include "body/PLYRM_DriverTable.hpp"
+#include "body/PLYRM_Refusal.hpp"
 #include "body/PLYRM_SpaceSkipper.hpp"
 #include "schema/PLYBase_VoidEntityVisitor.hpp"
+#include "schema/PLYSchema_Element.hpp"
 #include "schema/PLYSchema_Format.hpp"
+#include "schema/PLYSchema_Property.hpp"
+#include "schema/PLYSchema_ScalarType.hpp"
+
+#include "host/Base_Allocator.hpp"
 
 #include <memory>
 
@@ -28,9 +36,29 @@ public:
     const PLYRM_DriverTable& DriverTable() const { return myTable; }
 
 private:
+    // The first element of a keyword, whose driver reads every element of
+    // that keyword.
+    struct FirstElement
+    {
+        const char* Keyword;
+        Base_List<PLYSchema_Property> Properties;
+        PLYRM_Refusal Refusal;
+    };
+
+    // Empty when the format has no reader for the type.
+    std::shared_ptr<PLYRM_BaseFloatReader> CreateFloatReader (PLYSchema_ScalarType theType) const;
+    std::shared_ptr<PLYRM_BaseIntegerReader> CreateIntegerReader (PLYSchema_ScalarType theType) const;
+
+    // Enters the driver under the keyword unless a driver is already there,
+    // and refuses an element with records that the table's driver cannot
+    // read.
+    void Enter (const char* theKeyword, const PLYSchema_Element& theElement,
+                std::shared_ptr<PLYRM_BaseDriver> theDriver, const PLYRM_Refusal& theRefusal);
+
     PLYRM_DriverTable myTable;
     PLYSchema_Format myFormat;
     std::shared_ptr<PLYRM_SpaceSkipper> mySkipper;
+    Base_List<FirstElement> myFirstElements;
 };
 
 } // namespace internal

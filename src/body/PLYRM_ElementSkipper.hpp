@@ -1,5 +1,6 @@
 #pragma once
 
+#include "body/PLYRM_RecordPlan.hpp"
 #include "body/PLYRM_SpaceSkipper.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Element.hpp"
@@ -19,7 +20,8 @@ class PLYRM_ElementSkipper
 public:
     // Throws PLYRM_ReadError when a record cannot be passed over in this
     // format (a binary property whose type has no known width, or a format
-    // that is Undefined).
+    // that is Undefined). An element without records is never refused; its
+    // Skip must not be called.
     PLYRM_ElementSkipper (const PLYSchema_Element& theElement, PLYSchema_Format theFormat,
                           std::shared_ptr<PLYRM_SpaceSkipper> theSkipper);
 
@@ -30,6 +32,13 @@ public:
     // `theScope` by one unit. Throws PLYRM_ReadError, naming the element, the
     // property and the byte offset, when the data ends first.
     void Skip (PLYRM_ByteSource& theSource, const Base_ProgressScope& theScope) const;
+
+private:
+    static PLYRM_RecordPlan MakePlan (const PLYSchema_Element& theElement, PLYSchema_Format theFormat);
+
+    PLYRM_RecordPlan myPlan;
+    bool myIsEmpty;
+    std::shared_ptr<PLYRM_SpaceSkipper> mySkipper;
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include "conversion/PLYGGeom_ITSConverter.hpp"
 
+#include "support/TriangleSetContents.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,39 +16,12 @@ namespace morvi {
 namespace internal {
 namespace {
 
-using Rgba = std::array<float, 4>;
-
-// Everything the host's triangle set holds, read through its accessors.
-struct Contents
-{
-    std::vector<std::array<double, 3>> Points;
-    std::vector<std::vector<int>> Polygons;
-    std::vector<Rgba> Colors;
-    std::vector<int> ColorIndices;
-};
+using test::Rgba;
+using Contents = test::TriangleSetContents;
 
 Contents Read (const ModelData_IndexedTriangleSet& theSet)
 {
-    Contents aContents;
-    for (std::size_t i = 0; i < theSet.NumberOfPoints(); ++i) {
-        const ModelData_Point& aPoint = theSet.Point (i);
-        aContents.Points.push_back ({aPoint.X(), aPoint.Y(), aPoint.Z()});
-    }
-    for (std::size_t f = 0; f < theSet.NumberOfPolygons(); ++f) {
-        std::vector<int> aPolygon;
-        for (int c = 0; c < theSet.PolygonVertexCount (f); ++c) {
-            aPolygon.push_back (theSet.PolygonVertexIndex (f, static_cast<std::size_t> (c)));
-        }
-        aContents.Polygons.push_back (aPolygon);
-    }
-    for (std::size_t i = 0; i < theSet.NumberOfColors(); ++i) {
-        const ModelData_Color& aColor = theSet.Color (i);
-        aContents.Colors.push_back ({aColor.Value (0), aColor.Value (1), aColor.Value (2), aColor.Value (3)});
-    }
-    for (std::size_t k = 0; k < theSet.NumberOfColorIndices(); ++k) {
-        aContents.ColorIndices.push_back (theSet.ColorIndex (k));
-    }
-    return aContents;
+    return Contents::Of (theSet);
 }
 
 PLYSchema_Vertex Vertex (float theX, float theY, float theZ)

@@ -4,8 +4,8 @@
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Header.hpp"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -19,12 +19,12 @@ class HeaderFixture
 {
 public:
     explicit HeaderFixture (const std::string& theContents)
-        : myBytes (new char[theContents.size() + 1]), myText (theContents)
+        : myBytes (new char[theContents.size()]), myText (theContents)
     {
-        // One byte more than the contents for an empty text; never read.
-        std::memcpy (myBytes.get(), theContents.data(), theContents.size());
+        std::copy (theContents.begin(), theContents.end(), myBytes.get());
         Source.Data = myBytes.get();
-        Source.Size = strnlen (myBytes.get(), theContents.size());
+        const std::size_t aZero = theContents.find ('\0');
+        Source.Size = aZero == std::string::npos ? theContents.size() : aZero;
         Source.Position = 0;
         Source.Length = theContents.size();
     }

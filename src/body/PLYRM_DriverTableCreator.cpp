@@ -1,0 +1,348 @@
+#include "body/PLYRM_DriverTableCreator.hpp"
+
+#include "body/PLYRM_AsciiReaderChar.hpp"
+#include "body/PLYRM_AsciiReaderFloat.hpp"
+#include "body/PLYRM_AsciiReaderInt.hpp"
+#include "body/PLYRM_AsciiReaderShort.hpp"
+#include "body/PLYRM_AsciiReaderUChar.hpp"
+#include "body/PLYRM_AsciiReaderUInt.hpp"
+#include "body/PLYRM_AsciiReaderUShort.hpp"
+#include "body/PLYRM_BinaryReaderChar.hpp"
+#include "body/PLYRM_BinaryReaderFloat.hpp"
+#include "body/PLYRM_BinaryReaderInt.hpp"
+#include "body/PLYRM_BinaryReaderShort.hpp"
+#include "body/PLYRM_BinaryReaderUChar.hpp"
+#include "body/PLYRM_BinaryReaderUInt.hpp"
+#include "body/PLYRM_BinaryReaderUShort.hpp"
+#include "body/PLYRM_FaceDriver.hpp"
+#include "body/PLYRM_List.hpp"
+#include "body/PLYRM_MultyTextureFaceDriver.hpp"
+#include "body/PLYRM_MultyTextureVertexDriver.hpp"
+#include "body/PLYRM_RecordPlan.hpp"
+#include "body/PLYRM_VertexDriver.hpp"
+#include "schema/PLYSchema_FaceLayout.hpp"
+#include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
+#include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
+#include "schema/PLYSchema_VertexLayout.hpp"
+
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace morvi {
+namespace internal {
+
+namespace {
+
+// Which declared properties the slots of one layout read. Binding is by
+// position: a slot reads the property on its line, and the properties are
+// read in declaration order, so a slot whose property does not stand after
+// those already read reads nothing.
+class SlotBinding
+{
+public:
+    SlotBinding (const PLYSchema_Element& theElement, PLYSchema_Format theFormat, PLYRM_Refusal& theRefusal)
+        : myElement (theElement), myFormat (theFormat), myRefusal (theRefusal)
+    {
+        if (theFormat == PLYSchema_Format::Undefined) {
+            theRefusal.NoteNoFormat (theElement);
+        }
+    }
+
+    // A scalar slot that every record needs.
+    template <class Reader>
+    void RequireScalar (std::size_t theSlot, const char* theName, const std::shared_ptr<Reader>& theReader)
+    {
+        const int32_t aProperty = Bound (theSlot, Last());
+        if (aProperty < 0) {
+            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1));
+            return;
+        }
+        const PLYSchema_Property& aDeclared = Property (aProperty);
+        if (!theReader || aDeclared.IsList) {
+            myRefusal.NoteNoReader (myElement, aProperty, "type", PLYRM_Refusal::DeclaredType (aDeclared), myFormat);
+        }
+        myReads.push_back (aProperty);
+    }
+
+    // A list slot that every record needs.
+    template <class Reader>
+    void RequireList (std::size_t theSlot, const char* theName, const PLYRM_List<Reader>& theList)
+    {
+        const int32_t aProperty = Bound (theSlot, Last());
+        if (aProperty < 0) {
+            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1));
+            return;
+        }
+        const PLYSchema_Property& aDeclared = Property (aProperty);
+        if (!aDeclared.IsList) {
+            myRefusal.NoteNoReader (myElement, aProperty, "type", aDeclared.ValueType.Word, myFormat);
+        } else if (!theList.CountReader()) {
+            myRefusal.NoteNoReader (myElement, aProperty, "count type", aDeclared.CountType.Word, myFormat);
+        } else if (!theList.ItemReader()) {
+            myRefusal.NoteNoReader (myElement, aProperty, "item type", aDeclared.ValueType.Word, myFormat);
+        }
+        myReads.push_back (aProperty);
+    }
+
+    // Scalar slots read together or not at all; true when each is bound, in
+    // order, to a scalar property.
+    bool ReadScalars (std::initializer_list<std::size_t> theSlots)
+    {
+        Base_List<int32_t> aReads;
+        int32_t anAfter = Last();
+        for (std::size_t aSlot : theSlots) {
+            anAfter = Bound (aSlot, anAfter);
+            if (anAfter < 0 || Property (anAfter).IsList) {
+                return false;
+            }
+            aReads.push_back (anAfter);
+        }
+        myReads.insert (myReads.end(), aReads.begin(), aReads.end());
+        return true;
+    }
+
+    PLYRM_RecordPlan Plan() const { return PLYRM_RecordPlan (myElement, myReads, myFormat, myRefusal); }
+
+private:
+    int32_t Last() const { return myReads.empty() ? -1 : myReads.back(); }
+
+    const PLYSchema_Property& Property (int32_t theIndex) const
+    {
+        return myElement.Properties[static_cast<std::size_t> (theIndex)];
+    }
+
+    // The property on the slot's line when it stands after `theAfter`; -1
+    // otherwise.
+    int32_t Bound (std::size_t theSlot, int32_t theAfter) const
+    {
+        if (theSlot >= myElement.SlotProperties.size()) {
+            return -1;
+        }
+        const int32_t aProperty = myElement.SlotProperties[theSlot];
+        const bool isDeclared = aProperty > theAfter
+                                && static_cast<std::size_t> (aProperty) < myElement.Properties.size();
+        return isDeclared ? aProperty : -1;
+    }
+
+    const PLYSchema_Element& myElement;
+    PLYSchema_Format myFormat;
+    PLYRM_Refusal& myRefusal;
+    Base_List<int32_t> myReads;
+};
+
+// Names and spellings aside, the same values in every record.
+bool HaveSameValues (const Base_List<PLYSchema_Property>& theFirst, const Base_List<PLYSchema_Property>& theSecond)
+{
+    if (theFirst.size() != theSecond.size()) {
+        return false;
+    }
+    const auto isSameType = [] (const PLYSchema_TypeWord& theOne, const PLYSchema_TypeWord& theOther) {
+        return theOne.Type == theOther.Type && theOne.Width == theOther.Width;
+    };
+    for (std::size_t i = 0; i < theFirst.size(); ++i) {
+        const PLYSchema_Property& aFirst = theFirst[i];
+        const PLYSchema_Property& aSecond = theSecond[i];
+        if (aFirst.IsList != aSecond.IsList || !isSameType (aFirst.ValueType, aSecond.ValueType)
+            || (aFirst.IsList && !isSameType (aFirst.CountType, aSecond.CountType))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+PLYRM_DriverTableCreator::PLYRM_DriverTableCreator (PLYSchema_Format theFormat,
+                                                    std::shared_ptr<PLYRM_SpaceSkipper> theSkipper)
+    : myFormat (theFormat), mySkipper (std::move (theSkipper))
+{}
+
+void PLYRM_DriverTableCreator::Visit (const PLYSchema_VertexLayout& theLayout)
+{
+    PLYRM_Refusal aRefusal;
+    SlotBinding aBinding (theLayout, myFormat, aRefusal);
+    std::shared_ptr<PLYRM_BaseFloatReader> anX = CreateFloatReader (theLayout.XType);
+    std::shared_ptr<PLYRM_BaseFloatReader> aY = CreateFloatReader (theLayout.YType);
+    std::shared_ptr<PLYRM_BaseFloatReader> aZ = CreateFloatReader (theLayout.ZType);
+    std::shared_ptr<PLYRM_BaseIntegerReader> aRed = CreateIntegerReader (theLayout.RedType);
+    std::shared_ptr<PLYRM_BaseIntegerReader> aGreen = CreateIntegerReader (theLayout.GreenType);
+    std::shared_ptr<PLYRM_BaseIntegerReader> aBlue = CreateIntegerReader (theLayout.BlueType);
+    aBinding.RequireScalar (0, "x", anX);
+    aBinding.RequireScalar (1, "y", aY);
+    aBinding.RequireScalar (2, "z", aZ);
+    // A colour that is not read keeps no readers, and its properties are
+    // passed over.
+    if (!aRed || !aGreen || !aBlue || !aBinding.ReadScalars ({3, 4, 5})) {
+        aRed.reset();
+        aGreen.reset();
+        aBlue.reset();
+    }
+    PLYRM_RecordPlan aPlan = aBinding.Plan();
+    Enter ("vertex", theLayout,
+           Base_MakeShared<PLYRM_VertexDriver> (mySkipper, std::move (anX), std::move (aY), std::move (aZ),
+                                                std::move (aRed), std::move (aGreen), std::move (aBlue),
+                                                std::move (aPlan)),
+           aRefusal);
+}
+
+void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureVertexLayout& theLayout)
+{
+    PLYRM_Refusal aRefusal;
+    SlotBinding aBinding (theLayout, myFormat, aRefusal);
+    std::shared_ptr<PLYRM_BaseIntegerReader> aFirst = CreateIntegerReader (theLayout.FirstType);
+    std::shared_ptr<PLYRM_BaseFloatReader> aSecond = CreateFloatReader (theLayout.SecondType);
+    std::shared_ptr<PLYRM_BaseFloatReader> aThird = CreateFloatReader (theLayout.ThirdType);
+    aBinding.RequireScalar (0, "the first value", aFirst);
+    aBinding.RequireScalar (1, "the second value", aSecond);
+    aBinding.RequireScalar (2, "the third value", aThird);
+    PLYRM_RecordPlan aPlan = aBinding.Plan();
+    Enter ("multi_texture_vertex", theLayout,
+           Base_MakeShared<PLYRM_MultyTextureVertexDriver> (mySkipper, std::move (aFirst), std::move (aSecond),
+                                                            std::move (aThird), std::move (aPlan)),
+           aRefusal);
+}
+
+void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureFaceLayout& theLayout)
+{
+    PLYRM_Refusal aRefusal;
+    SlotBinding aBinding (theLayout, myFormat, aRefusal);
+    std::shared_ptr<PLYRM_BaseIntegerReader> aFirst = CreateIntegerReader (theLayout.FirstType);
+    std::shared_ptr<PLYRM_BaseIntegerReader> aSecond = CreateIntegerReader (theLayout.SecondType);
+    PLYRM_List<PLYRM_BaseIntegerReader> aList (CreateIntegerReader (theLayout.List.CountType),
+                                               CreateIntegerReader (theLayout.List.ItemType));
+    aBinding.RequireScalar (0, "the first value", aFirst);
+    aBinding.RequireScalar (1, "the second value", aSecond);
+    aBinding.RequireList (2, "the list", aList);
+    PLYRM_RecordPlan aPlan = aBinding.Plan();
+    Enter ("multi_texture_face", theLayout,
+           Base_MakeShared<PLYRM_MultyTextureFaceDriver> (mySkipper, std::move (aFirst), std::move (aSecond),
+                                                          std::move (aList), std::move (aPlan)),
+           aRefusal);
+}
+
+void PLYRM_DriverTableCreator::Visit (const PLYSchema_FaceLayout& theLayout)
+{
+    PLYRM_Refusal aRefusal;
+    SlotBinding aBinding (theLayout, myFormat, aRefusal);
+    PLYRM_List<PLYRM_BaseIntegerReader> anIndexList (CreateIntegerReader (theLayout.IndexList.CountType),
+                                                     CreateIntegerReader (theLayout.IndexList.ItemType));
+    aBinding.RequireList (0, "the vertex index list", anIndexList);
+    const auto aFloatList = [&] (const std::shared_ptr<PLYSchema_List>& theList, std::size_t theSlot,
+                                 const char* theName) {
+        std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aList;
+        if (theList) {
+            aList = Base_MakeShared<PLYRM_List<PLYRM_BaseFloatReader>> (CreateIntegerReader (theList->CountType),
+                                                                        CreateFloatReader (theList->ItemType));
+            aBinding.RequireList (theSlot, theName, *aList);
+        }
+        return aList;
+    };
+    std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aSecondList =
+        aFloatList (theLayout.SecondList, 1, "the second list");
+    std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aThirdList =
+        aFloatList (theLayout.ThirdList, 2, "the third list");
+    PLYRM_RecordPlan aPlan = aBinding.Plan();
+    Enter ("face", theLayout,
+           Base_MakeShared<PLYRM_FaceDriver> (mySkipper, std::move (anIndexList), std::move (aSecondList),
+                                              std::move (aThirdList), std::move (aPlan)),
+           aRefusal);
+}
+
+std::shared_ptr<PLYRM_BaseFloatReader> PLYRM_DriverTableCreator::CreateFloatReader (PLYSchema_ScalarType theType) const
+{
+    if (theType == PLYSchema_ScalarType::Undefined) {
+        return {};
+    }
+    switch (myFormat) {
+    case PLYSchema_Format::Ascii:
+        // Text of any recognised type reads as a float.
+        return Base_MakeShared<PLYRM_AsciiReaderFloat>();
+    case PLYSchema_Format::BinaryBigEndian:
+    case PLYSchema_Format::BinaryLittleEndian:
+        if (theType == PLYSchema_ScalarType::Float) {
+            return Base_MakeShared<PLYRM_BinaryReaderFloat> (myFormat == PLYSchema_Format::BinaryBigEndian);
+        }
+        return {};
+    case PLYSchema_Format::Undefined:
+        break;
+    }
+    return {};
+}
+
+std::shared_ptr<PLYRM_BaseIntegerReader> PLYRM_DriverTableCreator::CreateIntegerReader (
+    PLYSchema_ScalarType theType) const
+{
+    if (myFormat == PLYSchema_Format::Ascii) {
+        switch (theType) {
+        case PLYSchema_ScalarType::Char:
+            return Base_MakeShared<PLYRM_AsciiReaderChar>();
+        case PLYSchema_ScalarType::UChar:
+            return Base_MakeShared<PLYRM_AsciiReaderUChar>();
+        case PLYSchema_ScalarType::Short:
+            return Base_MakeShared<PLYRM_AsciiReaderShort>();
+        case PLYSchema_ScalarType::UShort:
+            return Base_MakeShared<PLYRM_AsciiReaderUShort>();
+        case PLYSchema_ScalarType::Int:
+            return Base_MakeShared<PLYRM_AsciiReaderInt>();
+        case PLYSchema_ScalarType::UInt:
+            return Base_MakeShared<PLYRM_AsciiReaderUInt>();
+        case PLYSchema_ScalarType::Float:
+        case PLYSchema_ScalarType::Undefined:
+            return {};
+        }
+        return {};
+    }
+    if (myFormat == PLYSchema_Format::Undefined) {
+        return {};
+    }
+    const bool isBigEndian = myFormat == PLYSchema_Format::BinaryBigEndian;
+    switch (theType) {
+    case PLYSchema_ScalarType::Char:
+        return Base_MakeShared<PLYRM_BinaryReaderChar> (isBigEndian);
+    case PLYSchema_ScalarType::UChar:
+        return Base_MakeShared<PLYRM_BinaryReaderUChar> (isBigEndian);
+    case PLYSchema_ScalarType::Short:
+        return Base_MakeShared<PLYRM_BinaryReaderShort> (isBigEndian);
+    case PLYSchema_ScalarType::UShort:
+        return Base_MakeShared<PLYRM_BinaryReaderUShort> (isBigEndian);
+    case PLYSchema_ScalarType::Int:
+        return Base_MakeShared<PLYRM_BinaryReaderInt> (isBigEndian);
+    case PLYSchema_ScalarType::UInt:
+        return Base_MakeShared<PLYRM_BinaryReaderUInt> (isBigEndian);
+    case PLYSchema_ScalarType::Float:
+    case PLYSchema_ScalarType::Undefined:
+        break;
+    }
+    return {};
+}
+
+void PLYRM_DriverTableCreator::Enter (const char* theKeyword, const PLYSchema_Element& theElement,
+                                      std::shared_ptr<PLYRM_BaseDriver> theDriver, const PLYRM_Refusal& theRefusal)
+{
+    for (const FirstElement& aFirst : myFirstElements) {
+        if (std::strcmp (aFirst.Keyword, theKeyword) != 0) {
+            continue;
+        }
+        // The first element's driver reads this one too; the new driver is
+        // dropped.
+        if (theElement.Count > 0) {
+            if (!HaveSameValues (aFirst.Properties, theElement.Properties)) {
+                PLYRM_Refusal aRedeclared;
+                aRedeclared.NoteRedeclared (theElement);
+                aRedeclared.ThrowIfSet();
+            }
+            aFirst.Refusal.ThrowIfSet();
+        }
+        return;
+    }
+    if (theElement.Count > 0) {
+        theRefusal.ThrowIfSet();
+    }
+    myTable.emplace (theKeyword, std::move (theDriver));
+    myFirstElements.push_back (FirstElement {theKeyword, theElement.Properties, theRefusal});
+}
+
+} // namespace internal
+} // namespace morvi
