@@ -1,6 +1,10 @@
-#!/usr/bin/env python3
-"""Model of how the reader reads a PLY file: header by keyword search,
-positional slots, records that consume what their element declares."""
+"""A model of how the plug-in reads a PLY file, written apart from its C++
+code to work out what each corpus file must give (scripts/corpus-table):
+the header found by keyword search and single-space words, properties bound
+to slots by position, required slots without a reader refused before the
+body, every record consuming what its element declares, and the converter's
+colour rules. read_file gives the records collected (and the error met, if
+any); convert gives what the host's triangle set then holds."""
 import math
 import re
 import struct
@@ -320,7 +324,9 @@ def build_plan(s, fmt):
 
 
 FLOAT_RE = re.compile(rb'^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$')
-SPECIAL_RE = re.compile(rb'^[+-]?(inf|infinity|nan)$', re.I)
+INF_NAN_RE = re.compile(rb'^[+-]?(inf|infinity|nan)$', re.I)
+# Tokens outside the plain decimal forms, for a person to check against
+# boost::lexical_cast<float>.
 ODD_TOKENS = set()
 
 
@@ -331,7 +337,7 @@ def lexical_float(token):
             ODD_TOKENS.add(token)
             raise Failure('bad_lexical_cast', 'bad lexical cast')
         return struct.unpack('<f', struct.pack('<f', v))[0]
-    if SPECIAL_RE.match(token):
+    if INF_NAN_RE.match(token):
         ODD_TOKENS.add(token)
         return float(token)
     raise Failure('bad_lexical_cast', 'bad lexical cast: token %r' % token[:40])

@@ -23,7 +23,11 @@ extern "C" void OnInterrupt (int theSignal)
 
 void Interrupt::Install()
 {
-    std::signal (SIGINT, OnInterrupt);
+    // A program started with Ctrl-C ignored (in the background of a script,
+    // say) keeps ignoring it.
+    if (std::signal (SIGINT, OnInterrupt) == SIG_IGN) {
+        std::signal (SIGINT, SIG_IGN);
+    }
 }
 
 bool Interrupt::Requested()

@@ -7,7 +7,7 @@ namespace morviply {
 class Interrupt
 {
 public:
-    // Installs the handler of SIGINT.
+    // Installs the handler of SIGINT, unless SIGINT is ignored.
     static void Install();
 
     // True once Ctrl-C has been pressed.

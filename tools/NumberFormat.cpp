@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace morviply {
 
@@ -19,7 +20,13 @@ std::string NumberFormat::Text (double theValue)
         return "nan";
     }
     char aText[32];
-    const std::to_chars_result aResult = std::to_chars (aText, aText + sizeof aText, theValue);
+    char* const anEnd = aText + sizeof aText;
+    // Narrowing a double beyond the float range is undefined, hence the test first.
+    const bool aFitsFloat = std::fabs (theValue) <= std::numeric_limits<float>::max() || std::isinf (theValue);
+    const bool anIsFloat = aFitsFloat && static_cast<double> (static_cast<float> (theValue)) == theValue;
+    const std::to_chars_result aResult = anIsFloat
+                                             ? std::to_chars (aText, anEnd, static_cast<float> (theValue))
+                                             : std::to_chars (aText, anEnd, theValue);
     return std::string (aText, aResult.ptr);
 }
 

@@ -77,7 +77,7 @@ public:
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
         if (!aDeclared.IsList) {
-            myRefusal.NoteNoReader (myElement, aProperty, "type", aDeclared.ValueType.Word, myFormat);
+            myRefusal.NoteNotList (myElement, aProperty);
         } else if (!theList.CountReader()) {
             myRefusal.NoteNoReader (myElement, aProperty, "count type", aDeclared.CountType.Word, myFormat);
         } else if (!theList.ItemReader()) {

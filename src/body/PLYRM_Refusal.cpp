@@ -14,6 +14,20 @@ Base_String ElementPrefix (const PLYSchema_Element& theElement)
     return "Element \"" + theElement.Name + "\"";
 }
 
+// "Element "E": property N "NAME" of KIND "WORD"", N counted from 1.
+Base_String PropertyPrefix (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
+                            const Base_String& theTypeWord)
+{
+    const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
+    return ElementPrefix (theElement) + ": property " + std::to_string (theProperty + 1).c_str() + " \""
+           + aProperty.Name + "\" of " + theTypeKind + " \"" + theTypeWord + "\"";
+}
+
+uint64_t LineOffset (const PLYSchema_Element& theElement, int32_t theProperty)
+{
+    return theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset;
+}
+
 } // namespace
 
 void PLYRM_Refusal::ThrowIfSet() const
@@ -39,6 +53,13 @@ void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t t
                                   const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
     NoteProperty (theElement, theProperty, theTypeKind, theTypeWord, "has no reader", theFormat);
+}
+
+void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty)
+{
+    const Base_String& aWord = theElement.Properties[static_cast<std::size_t> (theProperty)].ValueType.Word;
+    Note (PropertyPrefix (theElement, theProperty, "type", aWord) + " is not a list",
+          LineOffset (theElement, theProperty));
 }
 
 void PLYRM_Refusal::NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
@@ -93,11 +114,9 @@ void PLYRM_Refusal::Note (const Base_String& theMessage, uint64_t theOffset)
 void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                                   const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat)
 {
-    const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
-    Note (ElementPrefix (theElement) + ": property " + std::to_string (theProperty + 1).c_str() + " \""
-              + aProperty.Name + "\" of " + theTypeKind + " \"" + theTypeWord + "\" " + theWhat + " in format "
+    Note (PropertyPrefix (theElement, theProperty, theTypeKind, theTypeWord) + " " + theWhat + " in format "
               + FormatWord (theFormat),
-          aProperty.LineOffset);
+          LineOffset (theElement, theProperty));
 }
 
 } // namespace internal

@@ -34,6 +34,9 @@ public:
     void NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                        const Base_String& theTypeWord, PLYSchema_Format theFormat);
 
+    // A list slot whose line declares a scalar.
+    void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty);
+
     // A binary body cannot be passed over a value of unknown width.
     void NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                       const Base_String& theTypeWord, PLYSchema_Format theFormat);

@@ -8,8 +8,12 @@
 #include <string>
 #include <tuple>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace morvi {
 namespace internal {
@@ -19,7 +23,13 @@ using test::TempFile;
 
 std::size_t PageSize()
 {
+#if defined(_WIN32)
+    SYSTEM_INFO aSystem;
+    GetSystemInfo (&aSystem);
+    return aSystem.dwPageSize;
+#else
     return static_cast<std::size_t> (::sysconf (_SC_PAGESIZE));
+#endif
 }
 
 // Contents without any zero byte, so that the terminator cannot come from
@@ -109,6 +119,8 @@ TEST (Base_IFStreamTest, WhatIsNoReadableFileLeavesTheStreamClosed)
     }
 }
 
+// Windows has no permission bits that chmod could take away.
+#if !defined(_WIN32)
 TEST (Base_IFStreamTest, UnreadableFileLeavesTheStreamClosed)
 {
     if (::geteuid() == 0) {
@@ -119,6 +131,7 @@ TEST (Base_IFStreamTest, UnreadableFileLeavesTheStreamClosed)
     const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true);
     EXPECT_FALSE (aStream.IsOpen());
 }
+#endif
 
 TEST (Base_IFStreamTest, OpensAPathOutsideAscii)
 {

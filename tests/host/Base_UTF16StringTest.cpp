@@ -28,7 +28,11 @@ TEST_P (Base_UTF16StringWellFormedTest, ConvertsBothWays)
     const Base_UTF16String aString (aCase.UTF8.data(), aCase.UTF8.size());
     EXPECT_EQ (Units (aString), aCase.UTF16);
     EXPECT_EQ (aString.ToUTF8(), aCase.UTF8);
+#if defined(_WIN32)
+    EXPECT_EQ (aString.ToNativePath(), std::wstring (aCase.UTF16.begin(), aCase.UTF16.end()));
+#else
     EXPECT_EQ (aString.ToNativePath(), aCase.UTF8);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P (

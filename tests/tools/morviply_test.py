@@ -222,15 +222,29 @@ class ExitStatus(ToolTest):
         self.assertReport(report, recognized=False, read=None, error=None, parts=0, points=0,
                           bbox=None)
 
-    def test_error_reports_its_type_and_keeps_the_records_before(self):
-        path = self.write("bad-token.ply", self.MALFORMED)
-        status, [report], _ = run("--json", "--dump", path)
-        self.assertEqual(status, 3)
-        self.assertReport(report, recognized=True, read=None, parts=1, points=2,
-                          point_data=[[0, 0, 0], [1, 1, 1]])
-        self.assertEqual(list(report["error"]), ["type", "message"])
-        self.assertEqual(report["error"]["type"], "boost::wrapexcept<boost::bad_lexical_cast>")
-        self.assertIn("bad lexical cast", report["error"]["message"])
+    def test_error_reports_its_type_and_message_and_keeps_the_records_before(self):
+        truncated_header = (b"ply\nformat binary_little_endian 1.0\nelement vertex 2\n"
+                            b"property float x\nproperty float y\nproperty float z\nend_header\n")
+        unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
+        cases = [
+            ("bad-token.ply", self.MALFORMED, "boost::wrapexcept<boost::bad_lexical_cast>",
+             "bad lexical cast: source type value could not be interpreted as target",
+             [[0, 0, 0], [1, 1, 1]]),
+            # Cut inside the second vertex, after its x.
+            ("truncated.ply", truncated_header + struct.pack("<4f", 1, 2, 3, 4),
+             "morvi::internal::PLYRM_ReadError",
+             f"The data ends inside a 4-byte value (byte offset {len(truncated_header) + 16})",
+             [[1, 2, 3]]),
+            ("unended-header.ply", unended, "morvi::internal::PLYRM_ReadError",
+             f'Missing "end_header": the header does not end (byte offset {len(unended)})', []),
+        ]
+        for name, content, error_type, message, points in cases:
+            with self.subTest(name):
+                status, [report], _ = run("--json", "--dump", self.write(name, content))
+                self.assertEqual(status, 3)
+                self.assertEqual(report["error"], {"type": error_type, "message": message})
+                self.assertReport(report, recognized=True, read=None, parts=1,
+                                  points=len(points), point_data=points)
 
     def test_several_files_give_the_highest_status(self):
         bad = self.write("bad-token.ply", self.MALFORMED)
@@ -274,8 +288,10 @@ class Interrupt(ToolTest):
         path = self.write("large.ply", "ply\nformat ascii 1.0\n"
                           f"element vertex {count}\nproperty float x\nproperty float y\n"
                           "property float z\nend_header\n" + "1 2 3\n" * count)
+        # Run from a background job, the tool would inherit Ctrl-C ignored.
         tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)], text=True,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         # The bar is drawn as soon as the read is being watched.
         tool.stderr.read(1)
         tool.send_signal(signal.SIGINT)
