@@ -1,8 +1,5 @@
 #include "bench/StraightBinaryDecoder.hpp"
 
-#include "bench/GridHeader.hpp"
-#include "bench/MappedFile.hpp"
-
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -69,17 +66,13 @@ void DecodeBody (const GridHeader& theHeader, const char* theBegin, const char* 
 
 } // namespace
 
-FlatMesh StraightBinaryDecoder::Decode (const std::string& thePath)
+FlatMesh StraightBinaryDecoder::Decode (const GridHeader& theHeader, const char* theBegin, const char* theEnd)
 {
-    const MappedFile aFile (thePath);
-    const GridHeader aHeader = GridHeader::Parse (aFile.Data(), aFile.Size());
-    const char* aBegin = aFile.Data() + aHeader.BodyOffset;
-    const char* anEnd = aFile.Data() + aFile.Size();
     FlatMesh aMesh;
-    if (aHeader.Encoding == GridEncoding::BinaryBigEndian) {
-        DecodeBody<true> (aHeader, aBegin, anEnd, aMesh);
+    if (theHeader.Encoding == GridEncoding::BinaryBigEndian) {
+        DecodeBody<true> (theHeader, theBegin, theEnd, aMesh);
     } else {
-        DecodeBody<false> (aHeader, aBegin, anEnd, aMesh);
+        DecodeBody<false> (theHeader, theBegin, theEnd, aMesh);
     }
     return aMesh;
 }

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "bench/FlatMesh.hpp"
-
-#include <string>
+#include "bench/GridHeader.hpp"
 
 namespace morviply {
 namespace bench {
@@ -13,9 +12,9 @@ namespace bench {
 class StraightBinaryDecoder
 {
 public:
-    // Maps and decodes the file; throws std::runtime_error when the data
-    // ends early.
-    static FlatMesh Decode (const std::string& thePath);
+    // Decodes the body from theBegin to theEnd; throws std::runtime_error
+    // when the data ends early.
+    static FlatMesh Decode (const GridHeader& theHeader, const char* theBegin, const char* theEnd);
 };
 
 } // namespace bench

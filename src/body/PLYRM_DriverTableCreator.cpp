@@ -56,7 +56,7 @@ public:
     {
         const int32_t aProperty = Bound (theSlot, Last());
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1));
+            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1), myFormat);
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
@@ -72,12 +72,12 @@ public:
     {
         const int32_t aProperty = Bound (theSlot, Last());
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1));
+            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1), myFormat);
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
         if (!aDeclared.IsList) {
-            myRefusal.NoteNotList (myElement, aProperty);
+            myRefusal.NoteNotList (myElement, aProperty, myFormat);
         } else if (!theList.CountReader()) {
             myRefusal.NoteNoReader (myElement, aProperty, "count type", aDeclared.CountType.Word, myFormat);
         } else if (!theList.ItemReader()) {
@@ -161,6 +161,9 @@ PLYRM_DriverTableCreator::PLYRM_DriverTableCreator (PLYSchema_Format theFormat,
 
 void PLYRM_DriverTableCreator::Visit (const PLYSchema_VertexLayout& theLayout)
 {
+    if (IsReadByAnEarlierDriver ("vertex", theLayout)) {
+        return;
+    }
     PLYRM_Refusal aRefusal;
     SlotBinding aBinding (theLayout, myFormat, aRefusal);
     std::shared_ptr<PLYRM_BaseFloatReader> anX = CreateFloatReader (theLayout.XType);
@@ -189,6 +192,9 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_VertexLayout& theLayout)
 
 void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureVertexLayout& theLayout)
 {
+    if (IsReadByAnEarlierDriver ("multi_texture_vertex", theLayout)) {
+        return;
+    }
     PLYRM_Refusal aRefusal;
     SlotBinding aBinding (theLayout, myFormat, aRefusal);
     std::shared_ptr<PLYRM_BaseIntegerReader> aFirst = CreateIntegerReader (theLayout.FirstType);
@@ -206,6 +212,9 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureVertexLayout& 
 
 void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureFaceLayout& theLayout)
 {
+    if (IsReadByAnEarlierDriver ("multi_texture_face", theLayout)) {
+        return;
+    }
     PLYRM_Refusal aRefusal;
     SlotBinding aBinding (theLayout, myFormat, aRefusal);
     std::shared_ptr<PLYRM_BaseIntegerReader> aFirst = CreateIntegerReader (theLayout.FirstType);
@@ -224,6 +233,9 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureFaceLayout& th
 
 void PLYRM_DriverTableCreator::Visit (const PLYSchema_FaceLayout& theLayout)
 {
+    if (IsReadByAnEarlierDriver ("face", theLayout)) {
+        return;
+    }
     PLYRM_Refusal aRefusal;
     SlotBinding aBinding (theLayout, myFormat, aRefusal);
     PLYRM_List<PLYRM_BaseIntegerReader> anIndexList (CreateIntegerReader (theLayout.IndexList.CountType),
@@ -318,15 +330,13 @@ std::shared_ptr<PLYRM_BaseIntegerReader> PLYRM_DriverTableCreator::CreateInteger
     return {};
 }
 
-void PLYRM_DriverTableCreator::Enter (const char* theKeyword, const PLYSchema_Element& theElement,
-                                      std::shared_ptr<PLYRM_BaseDriver> theDriver, const PLYRM_Refusal& theRefusal)
+bool PLYRM_DriverTableCreator::IsReadByAnEarlierDriver (const char* theKeyword,
+                                                        const PLYSchema_Element& theElement) const
 {
     for (const FirstElement& aFirst : myFirstElements) {
         if (std::strcmp (aFirst.Keyword, theKeyword) != 0) {
             continue;
         }
-        // The first element's driver reads this one too; the new driver is
-        // dropped.
         if (theElement.Count > 0) {
             if (!HaveSameValues (aFirst.Properties, theElement.Properties)) {
                 PLYRM_Refusal aRedeclared;
@@ -335,8 +345,14 @@ void PLYRM_DriverTableCreator::Enter (const char* theKeyword, const PLYSchema_El
             }
             aFirst.Refusal.ThrowIfSet();
         }
-        return;
+        return true;
     }
+    return false;
+}
+
+void PLYRM_DriverTableCreator::Enter (const char* theKeyword, const PLYSchema_Element& theElement,
+                                      std::shared_ptr<PLYRM_BaseDriver> theDriver, const PLYRM_Refusal& theRefusal)
+{
     if (theElement.Count > 0) {
         theRefusal.ThrowIfSet();
     }

@@ -49,9 +49,12 @@ private:
     std::shared_ptr<PLYRM_BaseFloatReader> CreateFloatReader (PLYSchema_ScalarType theType) const;
     std::shared_ptr<PLYRM_BaseIntegerReader> CreateIntegerReader (PLYSchema_ScalarType theType) const;
 
-    // Enters the driver under the keyword unless a driver is already there,
-    // and refuses an element with records that the table's driver cannot
-    // read.
+    // True when an element of the keyword came before: its driver reads this
+    // one too, which is refused if it has records the driver cannot read.
+    bool IsReadByAnEarlierDriver (const char* theKeyword, const PLYSchema_Element& theElement) const;
+
+    // Enters the first driver of a keyword, refusing an element with records
+    // that it cannot read.
     void Enter (const char* theKeyword, const PLYSchema_Element& theElement,
                 std::shared_ptr<PLYRM_BaseDriver> theDriver, const PLYRM_Refusal& theRefusal);
 

@@ -31,11 +31,6 @@ void PLYRM_ElementSkipper::Skip (PLYRM_ByteSource& theSource, const Base_Progres
 PLYRM_RecordPlan PLYRM_ElementSkipper::MakePlan (const PLYSchema_Element& theElement, PLYSchema_Format theFormat)
 {
     PLYRM_Refusal aRefusal;
-    // Without a format nothing can be passed over; the message says so
-    // rather than naming a property.
-    if (theFormat == PLYSchema_Format::Undefined) {
-        aRefusal.NoteNoFormat (theElement);
-    }
     PLYRM_RecordPlan aPlan (theElement, Base_List<int32_t>(), theFormat, aRefusal);
     if (theElement.Count > 0) {
         aRefusal.ThrowIfSet();

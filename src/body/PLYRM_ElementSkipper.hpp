@@ -19,9 +19,9 @@ class PLYRM_ElementSkipper
 {
 public:
     // Throws PLYRM_ReadError when a record cannot be passed over in this
-    // format (a binary property whose type has no known width, or a format
-    // that is Undefined). An element without records is never refused; its
-    // Skip must not be called.
+    // format (a binary property whose type has no known width, or any
+    // property when the format is Undefined). An element without records is
+    // never refused; its Skip must not be called.
     PLYRM_ElementSkipper (const PLYSchema_Element& theElement, PLYSchema_Format theFormat,
                           std::shared_ptr<PLYRM_SpaceSkipper> theSkipper);
 

@@ -24,7 +24,7 @@ class PLYRM_RecordPlan
 public:
     // `theReads`: the indices into the element's Properties of the properties
     // that the slots read, in the order the driver reads them, each greater
-    // than the one before. Every other property is passed over where it
+    // than the one before and less than the number of properties. Every other property is passed over where it
     // stands; what cannot be passed over in the format is noted in
     // `theRefusal`.
     PLYRM_RecordPlan (const PLYSchema_Element& theElement, const Base_List<int32_t>& theReads,

@@ -23,10 +23,6 @@ Base_String PropertyPrefix (const PLYSchema_Element& theElement, int32_t theProp
            + aProperty.Name + "\" of " + theTypeKind + " \"" + theTypeWord + "\"";
 }
 
-uint64_t LineOffset (const PLYSchema_Element& theElement, int32_t theProperty)
-{
-    return theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset;
-}
 
 } // namespace
 
@@ -42,10 +38,12 @@ void PLYRM_Refusal::NoteNoFormat (const PLYSchema_Element& theElement)
     Note (ElementPrefix (theElement) + ": the header declares no known format", theElement.Offset);
 }
 
-void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber)
+void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
+                                 PLYSchema_Format theFormat)
 {
     Note (ElementPrefix (theElement) + ": no property line declares " + theSlotName + " (line "
-              + std::to_string (theSlotNumber).c_str() + " of the element)",
+              + std::to_string (theSlotNumber).c_str() + " of the element), so it has no reader in format "
+              + FormatWord (theFormat),
           theElement.Offset);
 }
 
@@ -55,11 +53,11 @@ void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t t
     NoteProperty (theElement, theProperty, theTypeKind, theTypeWord, "has no reader", theFormat);
 }
 
-void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty)
+void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty,
+                                 PLYSchema_Format theFormat)
 {
     const Base_String& aWord = theElement.Properties[static_cast<std::size_t> (theProperty)].ValueType.Word;
-    Note (PropertyPrefix (theElement, theProperty, "type", aWord) + " is not a list",
-          LineOffset (theElement, theProperty));
+    NoteProperty (theElement, theProperty, "type", aWord, "has no list reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
@@ -116,7 +114,7 @@ void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t t
 {
     Note (PropertyPrefix (theElement, theProperty, theTypeKind, theTypeWord) + " " + theWhat + " in format "
               + FormatWord (theFormat),
-          LineOffset (theElement, theProperty));
+          theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset);
 }
 
 } // namespace internal

@@ -27,7 +27,8 @@ public:
 
     // No property line fills the slot `theSlotName`, the `theSlotNumber`-th
     // line of the element (a comment line there, or too few lines).
-    void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber);
+    void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
+                      PLYSchema_Format theFormat);
 
     // The property's `theTypeKind` ("type", "count type", "item type") has no
     // reader in the format.
@@ -35,7 +36,7 @@ public:
                        const Base_String& theTypeWord, PLYSchema_Format theFormat);
 
     // A list slot whose line declares a scalar.
-    void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty);
+    void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
 
     // A binary body cannot be passed over a value of unknown width.
     void NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,

@@ -2,14 +2,51 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
+#include <new>
+
+#if defined(MORVICORE_USE_MIMALLOC)
+#  include <mimalloc.h>
+#endif
+
+// A reader makes several blocks per record, millions per file, so the path
+// through morvi_malloc and morvi_free is kept to the allocator's own fast
+// path: one relaxed load for failure injection and one thread-local
+// increment for the count, no read-modify-write shared between threads.
+
+#if defined(__GNUC__) && !defined(_WIN32)
+// A pointer's worth of static TLS, which the loader keeps room for even
+// when the library is loaded late; the default model would call into the
+// loader on every access.
+#  define MORVICORE_FAST_TLS __attribute__ ((tls_model ("initial-exec")))
+#else
+#  define MORVICORE_FAST_TLS
+#endif
 
 namespace {
+
+void* TakeBlock (std::size_t theSize)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_malloc (theSize);
+#else
+    return std::malloc (theSize == 0 ? 1 : theSize);
+#endif
+}
+
+void GiveBack (void* theBlock)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    mi_free (theBlock);
+#else
+    std::free (theBlock);
+#endif
+}
 
 // Failure injection. `theArmed` keeps the common path to one relaxed load.
 std::atomic<bool> theArmed {false};
 std::atomic<long long> theSkip {0};
 std::atomic<long long> theFailures {0};
-std::atomic<unsigned long long> theAllocations {0};
 
 bool ShouldFail()
 {
@@ -28,6 +65,101 @@ bool ShouldFail()
     return true;
 }
 
+// The allocation count, kept per thread: each thread adds to a counter of
+// its own, which only it writes, and the total is the sum over all
+// counters. A thread's counter is made on its first allocation and, when
+// the thread ends, its value goes to `theFinished` and the counter waits
+// for the next new thread.
+struct ThreadCounter
+{
+    std::atomic<unsigned long long> Value {0};
+    ThreadCounter* Next = nullptr;
+    bool InUse = false;
+};
+
+// Constant-initialised and never destroyed in effect, so that allocations
+// made while the process ends still find it.
+std::mutex theCountersMutex;
+ThreadCounter* theCounters = nullptr;                       // guarded by theCountersMutex
+std::atomic<unsigned long long> theFinished {0};            // counts of threads gone
+
+thread_local ThreadCounter* theThreadCounter MORVICORE_FAST_TLS = nullptr;
+thread_local bool theThreadIsEnding MORVICORE_FAST_TLS = false;
+
+// Gives the thread's counter back when the thread ends.
+class CounterRelease
+{
+public:
+    void Arm() { myIsArmed = true; }
+
+    ~CounterRelease()
+    {
+        if (!myIsArmed) {
+            return;
+        }
+        const std::lock_guard<std::mutex> aLock (theCountersMutex);
+        ThreadCounter* aCounter = theThreadCounter;
+        theFinished.fetch_add (aCounter->Value.load (std::memory_order_relaxed), std::memory_order_relaxed);
+        aCounter->Value.store (0, std::memory_order_relaxed);
+        aCounter->InUse = false;
+        theThreadCounter = nullptr;
+        theThreadIsEnding = true;
+    }
+
+private:
+    bool myIsArmed = false;
+};
+
+thread_local CounterRelease theCounterRelease;
+
+ThreadCounter* TakeCounter()
+{
+    const std::lock_guard<std::mutex> aLock (theCountersMutex);
+    for (ThreadCounter* aCounter = theCounters; aCounter; aCounter = aCounter->Next) {
+        if (!aCounter->InUse) {
+            aCounter->InUse = true;
+            return aCounter;
+        }
+    }
+    // Counters are few (one per thread alive at once) and are reused, so
+    // they are never given back; they come from the C heap, not from the
+    // allocator they count.
+    void* aBlock = std::malloc (sizeof (ThreadCounter));
+    if (!aBlock) {
+        return nullptr;
+    }
+    ThreadCounter* aCounter = new (aBlock) ThreadCounter();
+    aCounter->InUse = true;
+    aCounter->Next = theCounters;
+    theCounters = aCounter;
+    return aCounter;
+}
+
+// The first allocation of a thread, and those made while it ends.
+[[gnu::noinline]] void CountSlowly()
+{
+    if (!theThreadIsEnding) {
+        theThreadCounter = TakeCounter();
+    }
+    if (!theThreadCounter) {
+        theFinished.fetch_add (1, std::memory_order_relaxed);
+        return;
+    }
+    theCounterRelease.Arm();
+    theThreadCounter->Value.store (1, std::memory_order_relaxed);
+}
+
+void Count()
+{
+    ThreadCounter* aCounter = theThreadCounter;
+    if (!aCounter) {
+        CountSlowly();
+        return;
+    }
+    // Only this thread writes its counter: no read-modify-write is needed.
+    aCounter->Value.store (aCounter->Value.load (std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
 } // namespace
 
 extern "C" {
@@ -37,16 +169,16 @@ void* morvi_malloc (std::size_t theSize)
     if (theArmed.load (std::memory_order_relaxed) && ShouldFail()) {
         return nullptr;
     }
-    void* aBlock = std::malloc (theSize == 0 ? 1 : theSize);
+    void* aBlock = TakeBlock (theSize);
     if (aBlock) {
-        theAllocations.fetch_add (1, std::memory_order_relaxed);
+        Count();
     }
     return aBlock;
 }
 
 void morvi_free (void* theBlock)
 {
-    std::free (theBlock);
+    GiveBack (theBlock);
 }
 
 void morvi_fail_allocations (long long theSkipCount, long long theFailureCount)
@@ -62,7 +194,12 @@ void morvi_fail_allocations (long long theSkipCount, long long theFailureCount)
 
 unsigned long long morvi_allocation_count (void)
 {
-    return theAllocations.load (std::memory_order_relaxed);
+    const std::lock_guard<std::mutex> aLock (theCountersMutex);
+    unsigned long long aTotal = theFinished.load (std::memory_order_relaxed);
+    for (const ThreadCounter* aCounter = theCounters; aCounter; aCounter = aCounter->Next) {
+        aTotal += aCounter->Value.load (std::memory_order_relaxed);
+    }
+    return aTotal;
 }
 
 } // extern "C"

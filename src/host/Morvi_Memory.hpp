@@ -9,9 +9,11 @@
 
 extern "C" {
 
-// A block of at least `size` bytes, aligned for any fundamental type, or a
-// null pointer when no memory is left (or when a test made it fail). A size
-// of 0 gives a valid, unique block.
+// A block of at least `size` bytes, aligned for any object that fits in it
+// (for any fundamental type once `size` reaches alignof(std::max_align_t)),
+// or a null pointer when no memory is left (or when a test made it fail). A
+// size of 0 gives a valid, unique block. Thread-safe; a block may be freed
+// on another thread than the one that made it.
 MORVICORE_EXPORT void* morvi_malloc(std::size_t size);
 
 // Gives back a block from morvi_malloc; a null pointer is ignored.
@@ -24,7 +26,8 @@ MORVICORE_EXPORT void morvi_free(void* block);
 MORVICORE_EXPORT void morvi_fail_allocations(long long skip, long long count);
 
 // Number of calls of morvi_malloc that answered a block since the library was
-// loaded; lets a test find how many allocations an operation makes.
+// loaded, on every thread; lets a test find how many allocations an
+// operation makes.
 MORVICORE_EXPORT unsigned long long morvi_allocation_count(void);
 
 } // extern "C"

@@ -4,7 +4,6 @@
 #include "reader/PLYRM_FileReader.hpp"
 
 #include "host/Base_IFStream.hpp"
-#include "host/Base_ProgressStatus.hpp"
 #include "host/ModelData_IndexedTriangleSet.hpp"
 #include "host/ModelData_Part.hpp"
 #include "host/ModelData_PolyRepresentation.hpp"
@@ -41,10 +40,11 @@ bool PLY_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         return false;
     }
     mySet = PLYSchema_IndexedTriangleSet();
-    const Base_ProgressStatus aStatus (ProgressStatus());
     const char* aData = aStream.MMapData();
     const uint64_t aLength = aStream.MMapSize();
-    PLYRM_FileReader aReader (aStatus, aData, TextSize (aData, aLength), aLength, &mySet);
+    // The pipeline reports to, and polls, its own copy of the status, which
+    // is one status with the reader's.
+    PLYRM_FileReader aReader (ProgressStatus(), aData, TextSize (aData, aLength), aLength, &mySet);
     return aReader.Read();
 }
 

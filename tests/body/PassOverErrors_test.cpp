@@ -37,10 +37,10 @@ TEST (PassOver, WhatEachRecordConsumesAndWhereItFails)
     const PassOverCase theCases[] = {
         {"property float a", anAscii, "1.5e\t3 x", "", 7},
         {"property float a", anAscii, "", "Element \"camera\", property \"a\": missing value (byte offset 0)", 0},
-        {"property list uchar int ids", anAscii, "2 a\tb c\n", "", 9},
+        {"property list uchar int ids", anAscii, "2 a\tb c\n", "", 8},
         {"property list uchar int ids", anAscii, "0 5", "", 2},
         {"property list uchar int ids", anAscii, "",
-         "Element \"camera\", property \"ids\": missing list count (byte offset 0)", 1},
+         "Element \"camera\", property \"ids\": missing list count (byte offset 0)", 0},
         {"property list uchar int ids", anAscii, "-1 2",
          "Element \"camera\", property \"ids\": missing list count (byte offset 0)", 1},
         {"property list uchar int ids", anAscii, "3 1 2",

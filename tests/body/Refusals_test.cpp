@@ -93,11 +93,13 @@ INSTANTIATE_TEST_SUITE_P (
                      "Element \"vertex\": property 3 \"z\" of type \"list uchar float\" has no reader in format"
                      " binary_big_endian (byte offset 140)"},
         RefusalCase {"MissingCoordinate", [] { return MakeVertex (1, Lines ({theXYZ[0], theXYZ[1]})); }, theAscii,
-                     "Element \"vertex\": no property line declares z (line 3 of the element) (byte offset 5)"},
+                     "Element \"vertex\": no property line declares z (line 3 of the element), so it has no reader in"
+                     " format ascii (byte offset 5)"},
         RefusalCase {"CommentInACoordinateSlot",
                      [] { return MakeVertex (1, Lines ({"comment float x", theXYZ[0], theXYZ[1], theXYZ[2]})); },
                      theAscii,
-                     "Element \"vertex\": no property line declares x (line 1 of the element) (byte offset 5)"},
+                     "Element \"vertex\": no property line declares x (line 1 of the element), so it has no reader in"
+                     " format ascii (byte offset 5)"},
         RefusalCase {"Int16IndexItems",
                      [] { return MakeFace (1, Lines ({"property list uchar int16 vertex_indices"})); }, theBig,
                      "Element \"face\": property 1 \"vertex_indices\" of item type \"int16\" has no reader in"
@@ -108,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P (
                      " format ascii (byte offset 100)"},
         RefusalCase {"ScalarIndexList", [] { return MakeFace (1, Lines ({"property int vertex_indices"})); },
                      theAscii,
-                     "Element \"face\": property 1 \"vertex_indices\" of type \"int\" is not a list"
-                     " (byte offset 100)"},
+                     "Element \"face\": property 1 \"vertex_indices\" of type \"int\" has no list reader in format"
+                     " ascii (byte offset 100)"},
         RefusalCase {"NoIndexList", [] { return MakeFace (1, Lines ({})); }, theLittle,
-                     "Element \"face\": no property line declares the vertex index list (line 1 of the element)"
-                     " (byte offset 5)"},
+                     "Element \"face\": no property line declares the vertex index list (line 1 of the element), so it"
+                     " has no reader in format binary_little_endian (byte offset 5)"},
         RefusalCase {"DoubleItemsInASecondList",
                      [] {
                          return MakeFace (1, Lines ({"property list uchar int vertex_indices",
@@ -141,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P (
                      [] { return MakeMultyTextureVertex (1, Lines ({"property int a", "property float b"})); },
                      theLittle,
                      "Element \"multi_texture_vertex\": no property line declares the third value (line 3 of the"
-                     " element) (byte offset 5)"},
+                     " element), so it has no reader in format binary_little_endian (byte offset 5)"},
         RefusalCase {"TextureFaceWithoutItsList",
                      [] { return MakeMultyTextureFace (1, Lines ({"property int a", "property int b"})); },
                      theAscii,
-                     "Element \"multi_texture_face\": no property line declares the list (line 3 of the element)"
-                     " (byte offset 5)"},
+                     "Element \"multi_texture_face\": no property line declares the list (line 3 of the element), so it"
+                     " has no reader in format ascii (byte offset 5)"},
         RefusalCase {"UnknownWidthPassedOver", [] { return VertexWith ("property float16 w"); }, theLittle,
                      "Element \"vertex\": property 4 \"w\" of type \"float16\" has no known width in format"
                      " binary_little_endian (byte offset 160)"},
@@ -242,6 +244,13 @@ TEST (Refusal, ElementOfAnotherNameThatCannotBePassedOver)
     aCamera->Count = 0;
     EXPECT_EQ (aSkipper (theBig), "");
     EXPECT_EQ (aSkipper (PLYSchema_Format::Undefined), "");
+    // Nothing to pass over needs no format.
+    const auto aMaterial = MakeOther ("material", 3, Lines ({}));
+    EXPECT_EQ (ErrorOf ([&] {
+                   PLYRM_ElementSkipper (*aMaterial, PLYSchema_Format::Undefined,
+                                         SkipperFor (PLYSchema_Format::Undefined));
+               }),
+               "");
 }
 
 } // namespace

@@ -31,6 +31,27 @@ const std::set<std::string> theEntryPoints {
     "morvi::internal::PLY_ReaderImpl::Transfer(morvi::ModelData_Model&)",
     "morvi::internal::PLYRM_HeaderParser::Parse(morvi::internal::PLYRM_ByteSource&)",
     "morvi::internal::PLYGGeom_ITSConverter::Convert(morvi::internal::PLYSchema_IndexedTriangleSet const&)",
+#if defined(MORVIPLY_HAS_BINDINGS)
+    "SWIGRegisterExceptionCallbacks_MorviPLY",
+    "SWIGRegisterExceptionArgumentCallbacks_MorviPLY",
+    "SWIGRegisterStringCallback_MorviPLY",
+    "CSharp_morvi_new_PLY_ReaderParameters",
+    "CSharp_morvi_delete_PLY_ReaderParameters",
+    "CSharp_morvi_new_PLY_Reader",
+    "CSharp_morvi_delete_PLY_Reader",
+    "CSharp_morvi_PLY_Reader_Parameters",
+    "CSharp_morvi_PLY_Reader_SetParameters",
+    "CSharp_morvi_PLY_Reader_SWIGUpcast",
+    "CSharp_morvi_PLY_ReaderParameters_SWIGUpcast",
+    "Java_morvi_MorviPLYJNI_new_1PLY_1ReaderParameters",
+    "Java_morvi_MorviPLYJNI_delete_1PLY_1ReaderParameters",
+    "Java_morvi_MorviPLYJNI_new_1PLY_1Reader",
+    "Java_morvi_MorviPLYJNI_delete_1PLY_1Reader",
+    "Java_morvi_MorviPLYJNI_PLY_1Reader_1Parameters",
+    "Java_morvi_MorviPLYJNI_PLY_1Reader_1SetParameters",
+    "Java_morvi_MorviPLYJNI_PLY_1Reader_1SWIGUpcast",
+    "Java_morvi_MorviPLYJNI_PLY_1ReaderParameters_1SWIGUpcast",
+#endif
 };
 
 // What a class exports for its exceptions to be caught and its objects to
