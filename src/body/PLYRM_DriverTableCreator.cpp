@@ -220,7 +220,8 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureFaceLayout& th
     std::shared_ptr<PLYRM_BaseIntegerReader> aFirst = CreateIntegerReader (theLayout.FirstType);
     std::shared_ptr<PLYRM_BaseIntegerReader> aSecond = CreateIntegerReader (theLayout.SecondType);
     PLYRM_List<PLYRM_BaseIntegerReader> aList (CreateIntegerReader (theLayout.List.CountType),
-                                               CreateIntegerReader (theLayout.List.ItemType));
+                                               CreateIntegerReader (theLayout.List.ItemType),
+                                               ItemBytes (theLayout.List.ItemType));
     aBinding.RequireScalar (0, "the first value", aFirst);
     aBinding.RequireScalar (1, "the second value", aSecond);
     aBinding.RequireList (2, "the list", aList);
@@ -239,14 +240,16 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_FaceLayout& theLayout)
     PLYRM_Refusal aRefusal;
     SlotBinding aBinding (theLayout, myFormat, aRefusal);
     PLYRM_List<PLYRM_BaseIntegerReader> anIndexList (CreateIntegerReader (theLayout.IndexList.CountType),
-                                                     CreateIntegerReader (theLayout.IndexList.ItemType));
+                                                     CreateIntegerReader (theLayout.IndexList.ItemType),
+                                                     ItemBytes (theLayout.IndexList.ItemType));
     aBinding.RequireList (0, "the vertex index list", anIndexList);
     const auto aFloatList = [&] (const std::shared_ptr<PLYSchema_List>& theList, std::size_t theSlot,
                                  const char* theName) {
         std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aList;
         if (theList) {
             aList = Base_MakeShared<PLYRM_List<PLYRM_BaseFloatReader>> (CreateIntegerReader (theList->CountType),
-                                                                        CreateFloatReader (theList->ItemType));
+                                                                        CreateFloatReader (theList->ItemType),
+                                                                        ItemBytes (theList->ItemType));
             aBinding.RequireList (theSlot, theName, *aList);
         }
         return aList;
@@ -328,6 +331,27 @@ std::shared_ptr<PLYRM_BaseIntegerReader> PLYRM_DriverTableCreator::CreateInteger
         break;
     }
     return {};
+}
+
+uint64_t PLYRM_DriverTableCreator::ItemBytes (PLYSchema_ScalarType theType) const
+{
+    if (myFormat == PLYSchema_Format::Ascii) {
+        return 1;
+    }
+    switch (theType) {
+    case PLYSchema_ScalarType::Short:
+    case PLYSchema_ScalarType::UShort:
+        return 2;
+    case PLYSchema_ScalarType::Int:
+    case PLYSchema_ScalarType::UInt:
+    case PLYSchema_ScalarType::Float:
+        return 4;
+    case PLYSchema_ScalarType::Char:
+    case PLYSchema_ScalarType::UChar:
+    case PLYSchema_ScalarType::Undefined:
+        break;
+    }
+    return 1;
 }
 
 bool PLYRM_DriverTableCreator::IsReadByAnEarlierDriver (const char* theKeyword,

@@ -13,6 +13,7 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace morvi {
@@ -48,6 +49,10 @@ private:
     // Empty when the format has no reader for the type.
     std::shared_ptr<PLYRM_BaseFloatReader> CreateFloatReader (PLYSchema_ScalarType theType) const;
     std::shared_ptr<PLYRM_BaseIntegerReader> CreateIntegerReader (PLYSchema_ScalarType theType) const;
+
+    // The fewest bytes a list item of the type takes in the body, which
+    // bounds the room a list makes from its count.
+    uint64_t ItemBytes (PLYSchema_ScalarType theType) const;
 
     // True when an element of the keyword came before: its driver reads this
     // one too, which is refused if it has records the driver cannot read.

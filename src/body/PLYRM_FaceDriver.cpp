@@ -1,5 +1,7 @@
 #include "body/PLYRM_FaceDriver.hpp"
 
+#include "body/PLYRM_RecordCast.hpp"
+
 #include "schema/PLYSchema_Face.hpp"
 
 #include "host/Base_Allocator.hpp"
@@ -25,7 +27,7 @@ PLYRM_FaceDriver::PLYRM_FaceDriver (std::shared_ptr<PLYRM_SpaceSkipper> theSkipp
 void PLYRM_FaceDriver::Read (PLYRM_ByteSource& theSource, PLYSchema_BaseEntity& theRecord,
                              const Base_ProgressScope& theScope) const
 {
-    PLYSchema_Face& aFace = dynamic_cast<PLYSchema_Face&> (theRecord);
+    PLYSchema_Face& aFace = PLYRM_RecordCast::To<PLYSchema_Face> (theRecord);
     std::size_t aRead = 0;
     myPlan.PassOver (theSource, aRead++);
     myIndexList.Read (theSource, aFace.Indices);

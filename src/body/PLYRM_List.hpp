@@ -5,6 +5,7 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -21,17 +22,30 @@ public:
     // What the item reader gives: int32_t or float.
     using Value = decltype (std::declval<const T&>().Read (std::declval<PLYRM_ByteSource&>()));
 
-    PLYRM_List (std::shared_ptr<PLYRM_BaseIntegerReader> theCountReader, std::shared_ptr<T> theItemReader)
-        : myCountReader (std::move (theCountReader)), myItemReader (std::move (theItemReader))
+    // `theItemBytes`: the fewest bytes an item takes in the body (its width
+    // in a binary body, 1 in an ASCII one), at least 1.
+    PLYRM_List (std::shared_ptr<PLYRM_BaseIntegerReader> theCountReader, std::shared_ptr<T> theItemReader,
+                uint64_t theItemBytes)
+        : myCountReader (std::move (theCountReader)),
+          myItemReader (std::move (theItemReader)),
+          myItemBytes (std::max<uint64_t> (theItemBytes, 1))
     {}
 
     // Appends the items read to `theValues`. A zero or negative count
-    // consumes nothing after it. Nothing is reserved from the count: the
-    // list grows only with items actually read, so a count the data cannot
-    // hold fails at the end of the data instead of exhausting memory.
+    // consumes nothing after it. Room is made at once for the items when the
+    // rest of the data can hold them all; a count beyond that is bound to
+    // fail at the end of the data, and the list then grows only with the
+    // items that are there, so that a count alone never exhausts memory.
     void Read (PLYRM_ByteSource& theSource, Base_List<Value>& theValues) const
     {
         const int32_t aCount = myCountReader->Read (theSource);
+        if (aCount <= 0) {
+            return;
+        }
+        const uint64_t aLeft = theSource.Position < theSource.Length ? theSource.Length - theSource.Position : 0;
+        if (static_cast<uint64_t> (aCount) <= aLeft / myItemBytes) {
+            theValues.reserve (theValues.size() + static_cast<std::size_t> (aCount));
+        }
         for (int32_t i = 0; i < aCount; ++i) {
             theValues.push_back (myItemReader->Read (theSource));
         }
@@ -43,6 +57,7 @@ public:
 private:
     std::shared_ptr<PLYRM_BaseIntegerReader> myCountReader;
     std::shared_ptr<T> myItemReader;
+    uint64_t myItemBytes;
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include "body/PLYRM_MultyTextureFaceDriver.hpp"
 
+#include "body/PLYRM_RecordCast.hpp"
+
 #include "schema/PLYSchema_MultyTextureFace.hpp"
 
 #include "host/Base_Allocator.hpp"
@@ -24,7 +26,7 @@ PLYRM_MultyTextureFaceDriver::PLYRM_MultyTextureFaceDriver (std::shared_ptr<PLYR
 void PLYRM_MultyTextureFaceDriver::Read (PLYRM_ByteSource& theSource, PLYSchema_BaseEntity& theRecord,
                                          const Base_ProgressScope& theScope) const
 {
-    PLYSchema_MultyTextureFace& aFace = dynamic_cast<PLYSchema_MultyTextureFace&> (theRecord);
+    PLYSchema_MultyTextureFace& aFace = PLYRM_RecordCast::To<PLYSchema_MultyTextureFace> (theRecord);
     myPlan.PassOver (theSource, 0);
     aFace.FirstValue = myFirst->Read (theSource);
     myPlan.PassOver (theSource, 1);

@@ -1,5 +1,7 @@
 #include "body/PLYRM_MultyTextureVertexDriver.hpp"
 
+#include "body/PLYRM_RecordCast.hpp"
+
 #include "schema/PLYSchema_MultyTextureVertex.hpp"
 
 #include "host/Base_Allocator.hpp"
@@ -24,7 +26,7 @@ PLYRM_MultyTextureVertexDriver::PLYRM_MultyTextureVertexDriver (std::shared_ptr<
 void PLYRM_MultyTextureVertexDriver::Read (PLYRM_ByteSource& theSource, PLYSchema_BaseEntity& theRecord,
                                            const Base_ProgressScope& theScope) const
 {
-    PLYSchema_MultyTextureVertex& aVertex = dynamic_cast<PLYSchema_MultyTextureVertex&> (theRecord);
+    PLYSchema_MultyTextureVertex& aVertex = PLYRM_RecordCast::To<PLYSchema_MultyTextureVertex> (theRecord);
     myPlan.PassOver (theSource, 0);
     aVertex.FirstValue = myFirst->Read (theSource);
     myPlan.PassOver (theSource, 1);

@@ -1,5 +1,7 @@
 #include "body/PLYRM_VertexDriver.hpp"
 
+#include "body/PLYRM_RecordCast.hpp"
+
 #include "schema/PLYSchema_Vertex.hpp"
 
 #include "host/Base_Allocator.hpp"
@@ -30,7 +32,7 @@ PLYRM_VertexDriver::PLYRM_VertexDriver (std::shared_ptr<PLYRM_SpaceSkipper> theS
 void PLYRM_VertexDriver::Read (PLYRM_ByteSource& theSource, PLYSchema_BaseEntity& theRecord,
                                const Base_ProgressScope& theScope) const
 {
-    PLYSchema_Vertex& aVertex = dynamic_cast<PLYSchema_Vertex&> (theRecord);
+    PLYSchema_Vertex& aVertex = PLYRM_RecordCast::To<PLYSchema_Vertex> (theRecord);
     myPlan.PassOver (theSource, 0);
     aVertex.X = myX->Read (theSource);
     myPlan.PassOver (theSource, 1);

@@ -65,6 +65,21 @@ bool ShouldFail()
     return true;
 }
 
+#if defined(_WIN32)
+
+// One count shared by all threads. The per-thread counters below are given
+// back by a thread-local object's destructor when their thread ends, and
+// with MinGW that destructor can run after the thread's thread-local storage
+// has been freed.
+std::atomic<unsigned long long> theCount {0};
+
+void Count()
+{
+    theCount.fetch_add (1, std::memory_order_relaxed);
+}
+
+#else
+
 // The allocation count, kept per thread: each thread adds to a counter of
 // its own, which only it writes, and the total is the sum over all
 // counters. A thread's counter is made on its first allocation and, when
@@ -160,6 +175,8 @@ void Count()
     aCounter->Value.store (aCounter->Value.load (std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
+#endif
+
 } // namespace
 
 extern "C" {
@@ -194,12 +211,16 @@ void morvi_fail_allocations (long long theSkipCount, long long theFailureCount)
 
 unsigned long long morvi_allocation_count (void)
 {
+#if defined(_WIN32)
+    return theCount.load (std::memory_order_relaxed);
+#else
     const std::lock_guard<std::mutex> aLock (theCountersMutex);
     unsigned long long aTotal = theFinished.load (std::memory_order_relaxed);
     for (const ThreadCounter* aCounter = theCounters; aCounter; aCounter = aCounter->Next) {
         aTotal += aCounter->Value.load (std::memory_order_relaxed);
     }
     return aTotal;
+#endif
 }
 
 } // extern "C"

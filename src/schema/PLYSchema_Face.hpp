@@ -12,7 +12,7 @@ namespace morvi {
 namespace internal {
 
 // One record of a "face" element.
-class PLYSchema_Face : public PLYSchema_BaseEntity
+class PLYSchema_Face final : public PLYSchema_BaseEntity
 {
 public:
     PLYSchema_Face() = default;

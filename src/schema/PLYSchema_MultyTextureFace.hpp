@@ -12,7 +12,7 @@ namespace morvi {
 namespace internal {
 
 // One record of a "multi_texture_face" element.
-class PLYSchema_MultyTextureFace : public PLYSchema_BaseEntity
+class PLYSchema_MultyTextureFace final : public PLYSchema_BaseEntity
 {
 public:
     PLYSchema_MultyTextureFace() = default;

@@ -9,7 +9,7 @@ namespace morvi {
 namespace internal {
 
 // One record of a "multi_texture_vertex" element.
-class PLYSchema_MultyTextureVertex : public PLYSchema_BaseEntity
+class PLYSchema_MultyTextureVertex final : public PLYSchema_BaseEntity
 {
 public:
     PLYSchema_MultyTextureVertex() = default;

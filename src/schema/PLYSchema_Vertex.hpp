@@ -9,7 +9,7 @@ namespace morvi {
 namespace internal {
 
 // One record of a "vertex" element. Colours are kept as read, unscaled.
-class PLYSchema_Vertex : public PLYSchema_BaseEntity
+class PLYSchema_Vertex final : public PLYSchema_BaseEntity
 {
 public:
     PLYSchema_Vertex() = default;

@@ -5,8 +5,10 @@
 #include "body/PLYRM_AsciiSpaceSkipper.hpp"
 #include "body/PLYRM_BinaryReaderChar.hpp"
 #include "body/PLYRM_BinaryReaderInt.hpp"
+#include "body/PLYRM_BinaryReaderUChar.hpp"
 #include "body/PLYRM_BinarySpaceSkipper.hpp"
 #include "body/PLYRM_List.hpp"
+#include "schema/PLYRM_ReadError.hpp"
 
 #include "host/Base_Allocator.hpp"
 
@@ -24,7 +26,7 @@ using test::HeapSource;
 TEST (ListRead, AsciiCountThenItems)
 {
     const PLYRM_List<PLYRM_BaseFloatReader> aList (Base_MakeShared<PLYRM_AsciiReaderUChar>(),
-                                                   Base_MakeShared<PLYRM_AsciiReaderFloat>());
+                                                   Base_MakeShared<PLYRM_AsciiReaderFloat>(), 1);
     HeapSource aData ("3 0.5 1 -2\n0\n");
     Base_List<float> aValues {9.0f};
     aList.Read (aData.Source, aValues);
@@ -37,7 +39,7 @@ TEST (ListRead, AsciiCountThenItems)
 TEST (ListRead, ZeroOrNegativeCountConsumesOnlyTheCount)
 {
     const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderChar> (false),
-                                                     Base_MakeShared<PLYRM_BinaryReaderInt> (false));
+                                                     Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
     for (int aCount : {0, -1}) {
         HeapSource aData (ByteWriter (false).U8 (static_cast<uint32_t> (aCount) & 0xFF).I32 (7).Bytes());
         Base_List<int32_t> aValues;
@@ -50,12 +52,36 @@ TEST (ListRead, ZeroOrNegativeCountConsumesOnlyTheCount)
 TEST (ListRead, BinaryIndicesTakeThirteenBytes)
 {
     const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderChar> (false),
-                                                     Base_MakeShared<PLYRM_BinaryReaderInt> (false));
+                                                     Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
     HeapSource aData (ByteWriter (false).U8 (3).I32 (0).I32 (1).I32 (2).U8 (9).Bytes());
     Base_List<int32_t> aValues;
     aList.Read (aData.Source, aValues);
     EXPECT_EQ (aValues, (Base_List<int32_t> {0, 1, 2}));
     EXPECT_EQ (aData.Source.Position, 13u);
+}
+
+TEST (ListRead, MakesRoomForAllItemsAtOnceWhenTheDataHoldsThem)
+{
+    const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderUChar> (false),
+                                                     Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
+    HeapSource aData (ByteWriter (false).U8 (3).I32 (0).I32 (1).I32 (2).Bytes());
+    Base_List<int32_t> aValues;
+    aList.Read (aData.Source, aValues);
+    EXPECT_EQ (aValues, (Base_List<int32_t> {0, 1, 2}));
+    EXPECT_EQ (aValues.capacity(), 3u);
+}
+
+// A count of 255 four-byte items over eight bytes of data: the read fails
+// at the end of the data, and no room was made from the count.
+TEST (ListRead, MakesNoRoomFromACountTheDataCannotHold)
+{
+    const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderUChar> (false),
+                                                     Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
+    HeapSource aData (ByteWriter (false).U8 (255).I32 (0).I32 (1).Bytes());
+    Base_List<int32_t> aValues;
+    EXPECT_THROW (aList.Read (aData.Source, aValues), PLYRM_ReadError);
+    EXPECT_EQ (aValues, (Base_List<int32_t> {0, 1}));
+    EXPECT_LT (aValues.capacity(), 255u);
 }
 
 TEST (SpaceSkipper, AsciiPassesLineEndsOnly)

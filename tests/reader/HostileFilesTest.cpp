@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvi {
@@ -84,6 +86,15 @@ std::string ThreeVertices (const std::string& theFormat)
     return aBody.Bytes();
 }
 
+// The face (0 1 2) as a list of uchar count and int items.
+std::string Triangle (const std::string& theFormat)
+{
+    if (theFormat == theAscii) {
+        return "3 0 1 2\n";
+    }
+    return BinaryBody (IsBig (theFormat)).UChar (3).Int (0).Int (1).Int (2).Bytes();
+}
+
 // Where a header line begins: refusals name the line of the property.
 std::size_t OffsetOf (const std::string& theContents, const std::string& theLine)
 {
@@ -118,6 +129,7 @@ struct Hostile
     std::string Message;
     std::size_t Points;     // what Transfer then gives
     std::size_t Polygons;
+    std::vector<std::vector<int>> ExactPolygons = {};   // when not empty, the polygons themselves
 };
 
 std::ostream& operator<< (std::ostream& theStream, const Hostile& theCase)
@@ -165,11 +177,37 @@ std::vector<Hostile> CountCases()
     aCases.push_back ({"CountsAddingPastTwoToThe31",
                        Ply (theAscii, Element ("camera", theMaxCount, {}) + Element ("light", theMaxCount, {})
                                           + Vertices (3) + Faces (1))
-                           + ThreeVertices (theAscii) + "3 0 1 2\n",
+                           + ThreeVertices (theAscii) + Triangle (theAscii),
                        "", "", 3, 1});
     aCases.push_back ({"KnownCountsAddingPastTwoToThe31",
                        Ply (theAscii, Vertices (theMaxCount) + Faces (theMaxCount)) + "1 2 3\n", theCastError,
                        theCastMessage, 1, 0});
+
+    // Megabytes of data under a count far beyond the records there: the
+    // largest count, and as many as the data could hold at its smallest
+    // record of one byte. Memory follows the records that are there.
+    for (const char* aFormat : {theAscii, theLittle}) {
+        BinaryBody aFace (false);
+        aFace.UChar (255);
+        std::string aLine = "255";
+        for (int i = 0; i < 255; ++i) {
+            aFace.Int (i % 3);
+            aLine += " " + std::to_string (i % 3);
+        }
+        std::string aFaces;
+        for (int f = 0; f < 4000; ++f) {
+            aFaces += aFormat == theAscii ? aLine + "\n" : aFace.Bytes();
+        }
+        for (const int64_t aCount : {int64_t (theMaxCount), int64_t (aFaces.size())}) {
+            const std::string aFile = Ply (aFormat, Vertices (3) + Faces (aCount)) + ThreeVertices (aFormat) + aFaces;
+            aCases.push_back ({std::string (aCount == theMaxCount ? "LargestFaceCount" : "FaceCountOfTheDataSize")
+                                   + "OverMegabytesOfFaces_" + aFormat,
+                               aFile, aFormat == theAscii ? theCastError : theReadError,
+                               aFormat == theAscii ? theCastMessage
+                                                   : Message ("The data ends inside a 1-byte value", aFile.size()),
+                               3, 4000});
+        }
+    }
 
     // List counts beyond the data.
     for (const char* aFormat : {theLittle, theBig}) {
@@ -183,7 +221,8 @@ std::vector<Hostile> CountCases()
     {
         const std::string aHeader = Ply (theLittle, Vertices (3) + Faces (1));
         aCases.push_back ({"ListOf255Items",
-                           aHeader + ThreeVertices (theLittle) + BinaryBody (false).UChar (255).Int (0).Int (1).Int (2).Bytes(),
+                           aHeader + ThreeVertices (theLittle)
+                               + BinaryBody (false).UChar (255).Int (0).Int (1).Int (2).Bytes(),
                            theReadError, Message ("The data ends inside a 4-byte value", aHeader.size() + 36 + 13),
                            3, 0});
     }
@@ -196,13 +235,14 @@ std::vector<Hostile> CountCases()
     // A negative count: an empty list, and the next value read right
     // after the count.
     aCases.push_back ({"NegativeListCountBinaryInt",
-                       Ply (theLittle, Vertices (3) + Faces (2, "list int int vertex_indices")) + ThreeVertices (theLittle)
+                       Ply (theLittle, Vertices (3) + Faces (2, "list int int vertex_indices"))
+                           + ThreeVertices (theLittle)
                            + BinaryBody (false).Int (-1).Int (3).Int (0).Int (1).Int (2).Bytes(),
-                       "", "", 3, 2});
+                       "", "", 3, 2, {{}, {0, 1, 2}}});
     aCases.push_back ({"NegativeListCountBinaryChar",
                        Ply (theBig, Vertices (3) + Faces (2, "list char int vertex_indices")) + ThreeVertices (theBig)
                            + BinaryBody (true).UChar (0xFF).UChar (3).Int (0).Int (1).Int (2).Bytes(),
-                       "", "", 3, 2});
+                       "", "", 3, 2, {{}, {0, 1, 2}}});
     aCases.push_back ({"NegativeListCountOfAnOtherElement",
                        Ply (theLittle, Element ("extra", 1, {"list int uchar data"}) + Vertices (3))
                            + BinaryBody (false).Int (-1).Bytes() + ThreeVertices (theLittle),
@@ -239,9 +279,7 @@ std::vector<Hostile> SizeCases()
     aCases.push_back ({"ExactPageAscii", PaddedToSize (theAscii, aMesh, ThreeVertices (theAscii) + "3 0 1 2", 4096),
                        "", "", 3, 1});
     aCases.push_back ({"ExactPageBinary",
-                       PaddedToSize (theBig, aMesh,
-                                     ThreeVertices (theBig) + BinaryBody (true).UChar (3).Int (0).Int (1).Int (2).Bytes(),
-                                     4096),
+                       PaddedToSize (theBig, aMesh, ThreeVertices (theBig) + Triangle (theBig), 4096),
                        "", "", 3, 1});
     {
         std::string aPage = "ply\nformat ascii 1.0\ncomment \nend_header";
@@ -262,7 +300,8 @@ std::vector<Hostile> SizeCases()
     {
         const std::string aComments = ManyComments (4 << 20);
         aCases.push_back ({"MegabytesOfComments",
-                           Ply (theAscii, aComments + aMesh) + ThreeVertices (theAscii) + "3 0 1 2\n", "", "", 3, 1});
+                           Ply (theAscii, aComments + aMesh) + ThreeVertices (theAscii) + Triangle (theAscii), "",
+                           "", 3, 1});
         const std::string aFile = "ply\nformat ascii 1.0\n" + aComments;
         aCases.push_back ({"MegabytesOfCommentsThatNeverEnd", aFile, theReadError, Message (aNoEnd, aFile.size()), 0,
                            0});
@@ -286,13 +325,27 @@ std::vector<Hostile> SizeCases()
         }
         aCases.push_back ({"TensOfThousandsOfOtherElements",
                            Ply (theLittle, aSections + aMesh) + std::string (30000, '\x07') + ThreeVertices (theLittle)
-                               + BinaryBody (false).UChar (3).Int (0).Int (1).Int (2).Bytes(),
+                               + Triangle (theLittle),
                            "", "", 3, 1});
+    }
+
+    // Tens of thousands of properties beyond the slots, passed over in
+    // every record.
+    {
+        std::vector<std::string> aProperties = {"float x", "float y", "float z"};
+        std::string aValues = "1 2 3";
+        for (int i = 0; i < 30000; ++i) {
+            aProperties.push_back ("float extra" + std::to_string (i));
+            aValues += " 0";
+        }
+        aCases.push_back ({"TensOfThousandsOfProperties",
+                           Ply (theAscii, Element ("vertex", 2, aProperties)) + aValues + "\n" + aValues + "\n", "",
+                           "", 2, 0});
     }
 
     // A zero byte ends the text in which the header is searched.
     {
-        std::string aFile = Ply (theAscii, aMesh) + ThreeVertices (theAscii) + "3 0 1 2\n";
+        std::string aFile = Ply (theAscii, aMesh) + ThreeVertices (theAscii) + Triangle (theAscii);
         const std::size_t aZero = aFile.find ("property float y");
         aFile[aZero - 1] = '\0';
         aCases.push_back ({"ZeroByteInsideTheHeader", aFile, theReadError, Message (aNoEnd, aZero - 1), 0, 0});
@@ -304,8 +357,9 @@ std::vector<Hostile> SizeCases()
 
 // The refusal of the property declared as `theDeclaration` (its words after
 // "property"), whose type word int128 stands as its `theRole` ("type",
-// "count type" or "item type"): a slot that `theWhat` ("has no reader"), or
-// a property passed over that "has no known width".
+// "count type" or "item type"). `theWhat` is "has no reader" where a slot
+// reads the property, "has no known width" where a binary body passes over
+// it.
 std::string Refusal (const std::string& theContents, const std::string& theElement, int thePosition,
                      const std::string& theDeclaration, const std::string& theRole, const std::string& theWhat,
                      const std::string& theFormat)
@@ -334,11 +388,12 @@ std::vector<Hostile> TypeWordCases()
     const char* const theNoReader = "has no reader";
     const char* const theNoWidth = "has no known width";
     const std::vector<std::string> aXyz = {"float x", "float y", "float z"};
-    const std::vector<std::string> aXyzRgb = {"float x", "float y", "float z", "uchar red", "uchar green", "uchar blue"};
+    const std::vector<std::string> aXyzRgb = {"float x",   "float y",     "float z",
+                                              "uchar red", "uchar green", "uchar blue"};
 
     for (const char* aFormat : {theAscii, theLittle}) {
         const std::string aTag = std::string ("_") + aFormat;
-        const std::string aFace = aFormat == theAscii ? "3 0 1 2\n" : "\x03" + std::string (12, '\0');
+        const std::string aFace = Triangle (aFormat);
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string aDeclaration = std::string ("int128 ") + "xyz"[i];
             const std::string aFile = Ply (aFormat, Element ("vertex", 3, With (aXyz, i, aDeclaration)))
@@ -476,7 +531,7 @@ void ExpectTheReaderStillReads (Base_Reader& theReader)
 // quarantine before reuse. A block sized from a declared count would be
 // gigabytes.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t theSanitizerFactor = 4;
+constexpr uint64_t theSanitizerFactor = 2;
 #else
 constexpr uint64_t theSanitizerFactor = 1;
 #endif
@@ -497,7 +552,7 @@ TEST_P (HostileFiles, GiveTheirResultOrAClearErrorInBoundedMemory)
 
     const PeakMemory aProbe;
     const ReadOutcome anOutcome = ReadOutcome::Of (*aReader, aFile.Path());
-    const uint64_t aGrowth = aProbe.Growth();
+    const uint64_t aGrowth = aProbe.Growth(); fprintf(stderr, "GROWTH %s %llu KB\n", aCase.Name.c_str(), (unsigned long long)(aGrowth>>10));
 
     EXPECT_EQ (anOutcome.Error, aCase.Error) << anOutcome.Message;
     if (!aCase.Message.empty()) {
@@ -507,6 +562,9 @@ TEST_P (HostileFiles, GiveTheirResultOrAClearErrorInBoundedMemory)
     }
     EXPECT_EQ (anOutcome.Mesh.Points.size(), aCase.Points);
     EXPECT_EQ (anOutcome.Mesh.Polygons.size(), aCase.Polygons);
+    if (!aCase.ExactPolygons.empty()) {
+        EXPECT_EQ (anOutcome.Mesh.Polygons, aCase.ExactPolygons);
+    }
     EXPECT_LE (aGrowth, MemoryBound (aCase.Contents.size())) << "file of " << aCase.Contents.size() << " bytes";
 
     ExpectTheReaderStillReads (*aReader);

@@ -1,14 +1,16 @@
 // How far the process's memory rose above where it stood when the probe was
-// made: the larger of the growth of its peak resident size and of its peak
-// address space (or, on Windows, committed memory). Coarse, but it shows an
-// allocation made from a declared count of records before the data is
-// there: a block that size reserves gigabytes of address space even while
-// nothing writes to it.
+// made: the largest growth of its peak resident size, its peak address
+// space and its address space now (on Windows: committed memory, peak and
+// now). Coarse, but it shows an allocation made from a declared count of
+// records before the data is there: a block that size takes gigabytes of
+// address space even while nothing writes to it.
 //
 // The peaks are high-water marks of the whole process. The resident one is
 // set back when the probe is made; the address-space one cannot be, so an
-// earlier, larger peak in the same process would hide growth below it. CTest
-// runs every test in a process of its own.
+// earlier, larger peak in the same process (CTest runs every test in a
+// process of its own, but the test tables are built before) hides a passing
+// growth below it. A block the read keeps, such as room reserved in the
+// reader's records, shows in the address space now.
 #pragma once
 
 #include <algorithm>
@@ -43,32 +45,41 @@ public:
         // "5" resets the resident high-water mark to the current size.
         std::ofstream ("/proc/self/clear_refs") << "5";
 #endif
-        Take (myResident, myAddressed);
+        myBefore = Take();
     }
 
-    // Bytes by which the peaks rose since the probe was made.
+    // Bytes by which the process's memory rose since the probe was made.
     uint64_t Growth() const
     {
-        uint64_t aResident = 0;
-        uint64_t anAddressed = 0;
-        Take (aResident, anAddressed);
-        return std::max (Rise (myResident, aResident), Rise (myAddressed, anAddressed));
+        const Sizes anAfter = Take();
+        return std::max ({Rise (myBefore.PeakResident, anAfter.PeakResident),
+                          Rise (myBefore.PeakAddressed, anAfter.PeakAddressed),
+                          Rise (myBefore.Addressed, anAfter.Addressed)});
     }
 
 private:
+    struct Sizes
+    {
+        uint64_t PeakResident = 0;
+        uint64_t PeakAddressed = 0;
+        uint64_t Addressed = 0;
+    };
+
     static uint64_t Rise (uint64_t theBefore, uint64_t theAfter)
     {
         return theAfter > theBefore ? theAfter - theBefore : 0;
     }
 
-    static void Take (uint64_t& theResident, uint64_t& theAddressed)
+    static Sizes Take()
     {
+        Sizes aSizes;
 #if defined(_WIN32)
         PROCESS_MEMORY_COUNTERS aCounters {};
         aCounters.cb = sizeof (aCounters);
         GetProcessMemoryInfo (GetCurrentProcess(), &aCounters, sizeof (aCounters));
-        theResident = aCounters.PeakWorkingSetSize;
-        theAddressed = aCounters.PeakPagefileUsage;
+        aSizes.PeakResident = aCounters.PeakWorkingSetSize;
+        aSizes.PeakAddressed = aCounters.PeakPagefileUsage;
+        aSizes.Addressed = aCounters.PagefileUsage;
 #else
         // Lines such as "VmHWM:     1234 kB".
         std::ifstream aStatus ("/proc/self/status");
@@ -79,16 +90,18 @@ private:
             uint64_t aKilobytes = 0;
             aFields >> aKey >> aKilobytes;
             if (aKey == "VmHWM:") {
-                theResident = aKilobytes * 1024;
+                aSizes.PeakResident = aKilobytes * 1024;
             } else if (aKey == "VmPeak:") {
-                theAddressed = aKilobytes * 1024;
+                aSizes.PeakAddressed = aKilobytes * 1024;
+            } else if (aKey == "VmSize:") {
+                aSizes.Addressed = aKilobytes * 1024;
             }
         }
 #endif
+        return aSizes;
     }
 
-    uint64_t myResident = 0;
-    uint64_t myAddressed = 0;
+    Sizes myBefore;
 };
 
 } // namespace test
