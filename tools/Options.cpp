@@ -9,6 +9,8 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
     CLI::App anApp ("Reads PLY files through the MorviPLY plug-in, as a host application "
                     "does, and reports the model that each file gives.",
                     "morviply");
+    // Absolute Windows paths start with a slash too: they are files, not options.
+    anApp.allow_windows_style_options (false);
     anApp.add_flag ("--json", theOptions.Json, "One JSON object per file, one per line");
     anApp.add_flag ("--dump", theOptions.Dump,
                     "Also list the points, polygons, colours and colour indices");

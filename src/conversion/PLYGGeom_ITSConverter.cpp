@@ -127,6 +127,11 @@ ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_Ind
 
     aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
                             aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
+    // The host keeps copies of its own: the points and counts are given back
+    // before it copies the colours, so that the peak holds only one copy of
+    // them.
+    Base_List<ModelData_Point>().swap (aPoints);
+    Base_List<int32_t>().swap (aVertexCounts);
     if (!aColors.empty() && IndicesFitColors (anIndices, aColors.size())) {
         aResult.AddColors (aColors.data(), static_cast<int> (aColors.size()), anIndices.data(),
                            static_cast<int> (anIndices.size()));

@@ -2,6 +2,7 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -15,10 +16,43 @@ class TriangleSetImpl : public internal::ModelData_BaseObjectImpl
 public:
     Base_List<ModelData_Point> Points;
     Base_List<int32_t> VertexCounts;
-    Base_List<std::size_t> FirstCorners;     // where each polygon's indices begin
+    // Where the indices of every PolygonsPerBlock-th polygon begin: a
+    // polygon's own first corner is found from there, and the set keeps no
+    // offset per polygon, which would cost a host copy of a large mesh a
+    // word per polygon.
+    Base_List<std::size_t> BlockFirstCorners;
+    static constexpr std::size_t PolygonsPerBlock = 64;
+
+    std::size_t FirstCorner (std::size_t thePolygon) const
+    {
+        const std::size_t aBlock = thePolygon / PolygonsPerBlock;
+        std::size_t aCorner = BlockFirstCorners[aBlock];
+        for (std::size_t p = aBlock * PolygonsPerBlock; p < thePolygon; ++p) {
+            aCorner += static_cast<std::size_t> (VertexCounts[p]);
+        }
+        return aCorner;
+    }
     Base_List<int32_t> Indices;
     Base_List<ModelData_Color> Colors;
     Base_List<int32_t> ColorIndices;
+
+    // Colours given per vertex (each corner's colour index is its point
+    // index, the usual case) are kept without a copy of the indices: the
+    // colour indices are then the corner indices themselves, and
+    // ColorIndices stays empty until something sets them apart.
+    bool ColorsFollowPoints = false;
+
+    const Base_List<int32_t>& CornerColors() const { return ColorsFollowPoints ? Indices : ColorIndices; }
+
+    // Makes the colour indices a list of their own, before the corner
+    // indices change or more colour indices follow.
+    void SeparateColors()
+    {
+        if (ColorsFollowPoints) {
+            ColorIndices = Indices;
+            ColorsFollowPoints = false;
+        }
+    }
 };
 
 TriangleSetImpl& Impl (const std::shared_ptr<internal::ModelData_BaseObjectImpl>& theImpl)
@@ -63,6 +97,19 @@ int32_t Rebase (int32_t theIndex, std::size_t theOffset)
     return static_cast<int32_t> (aRebased < aLargest ? aRebased : aLargest);
 }
 
+// Appends the indices of a call, rebased; the first call of a set, whose
+// indices need no rebasing, copies them as they are.
+void AppendRebased (Base_List<int32_t>& theTarget, const int* theIndices, std::size_t theCount, std::size_t theOffset)
+{
+    if (theOffset == 0) {
+        theTarget.insert (theTarget.end(), theIndices, theIndices + theCount);
+        return;
+    }
+    for (std::size_t i = 0; i < theCount; ++i) {
+        theTarget.push_back (Rebase (theIndices[i], theOffset));
+    }
+}
+
 // Indices are 32-bit, so a set cannot hold more items than they reach.
 void CheckRoom (std::size_t theHeld, int theAdded, const char* theOperation, const char* theWhat)
 {
@@ -103,24 +150,27 @@ void ModelData_IndexedTriangleSet::AddCoordinates (const ModelData_Point* thePoi
 
     // Every allocation happens before the set changes, so a failure leaves
     // it as it was.
+    if (aCornerCount > 0) {
+        aSet.SeparateColors();
+    }
     const std::size_t aCorners = static_cast<std::size_t> (aCornerCount);
     const std::size_t aFaces = static_cast<std::size_t> (theFaceCount);
     aSet.Points.reserve (aSet.Points.size() + static_cast<std::size_t> (thePointCount));
     aSet.VertexCounts.reserve (aSet.VertexCounts.size() + aFaces);
-    aSet.FirstCorners.reserve (aSet.FirstCorners.size() + aFaces);
+    aSet.BlockFirstCorners.reserve ((aSet.VertexCounts.size() + aFaces) / TriangleSetImpl::PolygonsPerBlock + 1);
     aSet.Indices.reserve (aSet.Indices.size() + aCorners);
 
     const std::size_t aPointOffset = aSet.Points.size();
     aSet.Points.insert (aSet.Points.end(), thePoints, thePoints + thePointCount);
+    aSet.VertexCounts.insert (aSet.VertexCounts.end(), theVertexCounts, theVertexCounts + theFaceCount);
     std::size_t aFirstCorner = aSet.Indices.size();
-    for (int f = 0; f < theFaceCount; ++f) {
-        aSet.FirstCorners.push_back (aFirstCorner);
-        aSet.VertexCounts.push_back (theVertexCounts[f]);
-        aFirstCorner += static_cast<std::size_t> (theVertexCounts[f]);
+    for (std::size_t p = aSet.VertexCounts.size() - aFaces; p < aSet.VertexCounts.size(); ++p) {
+        if (p % TriangleSetImpl::PolygonsPerBlock == 0) {
+            aSet.BlockFirstCorners.push_back (aFirstCorner);
+        }
+        aFirstCorner += static_cast<std::size_t> (aSet.VertexCounts[p]);
     }
-    for (std::size_t c = 0; c < aCorners; ++c) {
-        aSet.Indices.push_back (Rebase (theIndices[c], aPointOffset));
-    }
+    AppendRebased (aSet.Indices, theIndices, aCorners, aPointOffset);
 }
 
 void ModelData_IndexedTriangleSet::AddColors (const ModelData_Color* theColors, int theColorCount,
@@ -131,13 +181,22 @@ void ModelData_IndexedTriangleSet::AddColors (const ModelData_Color* theColors, 
     CheckCount (theIndexCount, theIndices, "AddColors", "colour index");
     CheckRoom (aSet.Colors.size(), theColorCount, "AddColors", "colour");
 
-    aSet.Colors.reserve (aSet.Colors.size() + static_cast<std::size_t> (theColorCount));
-    aSet.ColorIndices.reserve (aSet.ColorIndices.size() + static_cast<std::size_t> (theIndexCount));
-
     const std::size_t aColorOffset = aSet.Colors.size();
+    const std::size_t anIndexCount = static_cast<std::size_t> (theIndexCount);
+    const bool aFollowsPoints = aColorOffset == 0 && aSet.ColorIndices.empty() && anIndexCount > 0
+                                && anIndexCount == aSet.Indices.size()
+                                && std::equal (theIndices, theIndices + anIndexCount, aSet.Indices.begin());
+    aSet.Colors.reserve (aSet.Colors.size() + static_cast<std::size_t> (theColorCount));
+    if (!aFollowsPoints) {
+        aSet.SeparateColors();
+        aSet.ColorIndices.reserve (aSet.ColorIndices.size() + anIndexCount);
+    }
+
     aSet.Colors.insert (aSet.Colors.end(), theColors, theColors + theColorCount);
-    for (int k = 0; k < theIndexCount; ++k) {
-        aSet.ColorIndices.push_back (Rebase (theIndices[k], aColorOffset));
+    if (aFollowsPoints) {
+        aSet.ColorsFollowPoints = true;
+    } else {
+        AppendRebased (aSet.ColorIndices, theIndices, anIndexCount, aColorOffset);
     }
 }
 
@@ -145,7 +204,7 @@ std::size_t ModelData_IndexedTriangleSet::NumberOfPoints() const { return Impl (
 std::size_t ModelData_IndexedTriangleSet::NumberOfPolygons() const { return Impl (myImpl).VertexCounts.size(); }
 std::size_t ModelData_IndexedTriangleSet::NumberOfCorners() const { return Impl (myImpl).Indices.size(); }
 std::size_t ModelData_IndexedTriangleSet::NumberOfColors() const { return Impl (myImpl).Colors.size(); }
-std::size_t ModelData_IndexedTriangleSet::NumberOfColorIndices() const { return Impl (myImpl).ColorIndices.size(); }
+std::size_t ModelData_IndexedTriangleSet::NumberOfColorIndices() const { return Impl (myImpl).CornerColors().size(); }
 
 const ModelData_Point& ModelData_IndexedTriangleSet::Point (std::size_t theIndex) const
 {
@@ -167,7 +226,7 @@ int ModelData_IndexedTriangleSet::PolygonVertexIndex (std::size_t thePolygon, st
     CheckIndex (thePolygon, aSet.VertexCounts.size(), "PolygonVertexIndex", "polygons");
     CheckIndex (theCorner, static_cast<std::size_t> (aSet.VertexCounts[thePolygon]), "PolygonVertexIndex",
                 "corners of the polygon");
-    return aSet.Indices[aSet.FirstCorners[thePolygon] + theCorner];
+    return aSet.Indices[aSet.FirstCorner (thePolygon) + theCorner];
 }
 
 const ModelData_Color& ModelData_IndexedTriangleSet::Color (std::size_t theIndex) const
@@ -180,24 +239,26 @@ const ModelData_Color& ModelData_IndexedTriangleSet::Color (std::size_t theIndex
 int ModelData_IndexedTriangleSet::ColorIndex (std::size_t theCorner) const
 {
     const TriangleSetImpl& aSet = Impl (myImpl);
-    CheckIndex (theCorner, aSet.ColorIndices.size(), "ColorIndex", "colour indices");
-    return aSet.ColorIndices[theCorner];
+    const Base_List<int32_t>& aColorIndices = aSet.CornerColors();
+    CheckIndex (theCorner, aColorIndices.size(), "ColorIndex", "colour indices");
+    return aColorIndices[theCorner];
 }
 
 const ModelData_Point* ModelData_IndexedTriangleSet::Points() const { return Impl (myImpl).Points.data(); }
 const int32_t* ModelData_IndexedTriangleSet::VertexCounts() const { return Impl (myImpl).VertexCounts.data(); }
 const int32_t* ModelData_IndexedTriangleSet::Indices() const { return Impl (myImpl).Indices.data(); }
 const ModelData_Color* ModelData_IndexedTriangleSet::Colors() const { return Impl (myImpl).Colors.data(); }
-const int32_t* ModelData_IndexedTriangleSet::ColorIndices() const { return Impl (myImpl).ColorIndices.data(); }
+const int32_t* ModelData_IndexedTriangleSet::ColorIndices() const { return Impl (myImpl).CornerColors().data(); }
 
 std::size_t ModelData_IndexedTriangleSet::NumberOfInvalidPolygons() const
 {
     const TriangleSetImpl& aSet = Impl (myImpl);
     const uint64_t aPointCount = aSet.Points.size();
     std::size_t anInvalid = 0;
+    std::size_t anEnd = 0;
     for (std::size_t p = 0; p < aSet.VertexCounts.size(); ++p) {
-        const std::size_t aFirst = aSet.FirstCorners[p];
-        const std::size_t anEnd = aFirst + static_cast<std::size_t> (aSet.VertexCounts[p]);
+        const std::size_t aFirst = anEnd;
+        anEnd = aFirst + static_cast<std::size_t> (aSet.VertexCounts[p]);
         bool aValid = aSet.VertexCounts[p] >= 3;
         for (std::size_t c = aFirst; aValid && c < anEnd; ++c) {
             aValid = aSet.Indices[c] >= 0 && static_cast<uint64_t> (aSet.Indices[c]) < aPointCount;

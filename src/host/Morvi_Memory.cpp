@@ -43,6 +43,19 @@ void GiveBack (void* theBlock)
 #endif
 }
 
+#if defined(MORVICORE_USE_MIMALLOC)
+// A read fills hundreds of megabytes within a second, and the kernel's work
+// to map them in 4 KiB pages costs more than the read itself; in 2 MiB pages
+// (transparent huge pages, where the system offers them) it nearly goes.
+// MIMALLOC_LARGE_OS_PAGES in the environment still decides when it is set.
+const bool theLargePagesChosen = [] {
+    if (!std::getenv ("MIMALLOC_LARGE_OS_PAGES")) {
+        mi_option_enable (mi_option_large_os_pages);
+    }
+    return true;
+}();
+#endif
+
 // Failure injection. `theArmed` keeps the common path to one relaxed load.
 std::atomic<bool> theArmed {false};
 std::atomic<long long> theSkip {0};

@@ -97,16 +97,12 @@ std::shared_ptr<const PLYRM_BaseDriver> FindDriver (const PLYRM_DriverTable& the
 bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& theDriver,
                   PLYRM_ByteSource& theSource, const Base_ProgressStatus& theStatus,
                   TriangleSetVisitor& theVisitor, const Base_ProgressScope& theScope,
-                  PLYSchema_IndexedTriangleSet& theTarget)
+                  PLYSchema_IndexedTriangleSet& theTarget, PLYSchema_Format theFormat)
 {
-    const uint64_t aStart = theSource.Position;
+    PLYRM_RecordReservation aReservation (
+        theTarget, theFormat, theSource.Position < theSource.Length ? theSource.Length - theSource.Position : 0);
+    theElement.Accept (aReservation);
     for (int32_t i = 0; i < theElement.Count; ++i) {
-        if (i == PLYRM_RecordReservation::SampleRecords) {
-            const uint64_t aLeft = theSource.Position < theSource.Length ? theSource.Length - theSource.Position : 0;
-            PLYRM_RecordReservation aReservation (theTarget, static_cast<uint64_t> (i), theSource.Position - aStart,
-                                                  aLeft);
-            theElement.Accept (aReservation);
-        }
         if (theStatus.WasCanceled()) {
             return false;
         }
@@ -205,7 +201,8 @@ bool PLYRM_FileReader::ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_He
         // The table holds a driver for every name a parsed header can read;
         // without one, nothing of the element is read and no byte consumed.
         const std::shared_ptr<const PLYRM_BaseDriver> aDriver = FindDriver (theTable, aSection.Name);
-        if (aDriver && !ReadRecords (aSection, *aDriver, theSource, Status, aVisitor, theScope, *Target)) {
+        if (aDriver
+            && !ReadRecords (aSection, *aDriver, theSource, Status, aVisitor, theScope, *Target, theHeader.Format)) {
             return false;
         }
     }

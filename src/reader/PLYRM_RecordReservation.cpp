@@ -12,9 +12,8 @@ namespace morvi {
 namespace internal {
 
 PLYRM_RecordReservation::PLYRM_RecordReservation (PLYSchema_IndexedTriangleSet& theTarget,
-                                                  uint64_t theRecordsRead, uint64_t theBytesRead,
-                                                  uint64_t theBytesLeft)
-    : myTarget (theTarget), myRecordsRead (theRecordsRead), myBytesRead (theBytesRead), myBytesLeft (theBytesLeft)
+                                                  PLYSchema_Format theFormat, uint64_t theBytesLeft)
+    : myTarget (theTarget), myFormat (theFormat), myBytesLeft (theBytesLeft)
 {}
 
 void PLYRM_RecordReservation::Visit (const PLYSchema_VertexLayout& theLayout)
@@ -37,23 +36,39 @@ void PLYRM_RecordReservation::Visit (const PLYSchema_FaceLayout& theLayout)
     Reserve (myTarget.Faces, theLayout);
 }
 
-uint64_t PLYRM_RecordReservation::RecordsToCome (const PLYSchema_Element& theElement) const
+uint64_t PLYRM_RecordReservation::SmallestRecord (const PLYSchema_Element& theElement, PLYSchema_Format theFormat)
 {
-    const uint64_t aCount = theElement.Count > 0 ? static_cast<uint64_t> (theElement.Count) : 0;
-    if (myBytesRead == 0 || myRecordsRead >= aCount) {
-        return 0;
+    const uint64_t aProperties = theElement.Properties.size();
+    if (theFormat == PLYSchema_Format::Ascii) {
+        // Every property is at least one token of one byte, and tokens are
+        // apart by at least one byte.
+        return aProperties == 0 ? 0 : 2 * aProperties - 1;
     }
-    // An estimate, in floating point: the product of the two counts may
-    // not fit in 64 bits.
-    const double aFitting =
-        static_cast<double> (myBytesLeft) * static_cast<double> (myRecordsRead) / static_cast<double> (myBytesRead);
-    return std::min<uint64_t> (aCount - myRecordsRead, static_cast<uint64_t> (std::min (aFitting, 9.0e18)));
+    // A scalar takes its width, a list at least its count; a type of no
+    // known width is taken as none.
+    uint64_t aBytes = 0;
+    for (const PLYSchema_Property& aProperty : theElement.Properties) {
+        aBytes += aProperty.IsList ? aProperty.CountType.Width : aProperty.ValueType.Width;
+    }
+    return aBytes;
 }
 
 template <class Record>
 void PLYRM_RecordReservation::Reserve (Base_List<Record>& theList, const PLYSchema_Element& theElement) const
 {
-    theList.reserve (theList.size() + static_cast<std::size_t> (RecordsToCome (theElement)));
+    const uint64_t aRecordBytes = SmallestRecord (theElement, myFormat);
+    if (theElement.Count <= 0 || aRecordBytes == 0) {
+        return;
+    }
+    const uint64_t aFitting = myBytesLeft / aRecordBytes;
+    const uint64_t anAffordable = myBytesLeft / sizeof (Record) * MemoryPerDataByte;
+    const std::size_t aRecords =
+        static_cast<std::size_t> (std::min ({static_cast<uint64_t> (theElement.Count), aFitting, anAffordable}));
+    // Many elements of one kind must not each make the list move for a few
+    // records more: beyond the first, room grows at least twofold.
+    if (theList.size() + aRecords > theList.capacity()) {
+        theList.reserve (std::max (theList.size() + aRecords, 2 * theList.size()));
+    }
 }
 
 } // namespace internal

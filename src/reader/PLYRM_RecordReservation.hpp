@@ -2,6 +2,7 @@
 
 #include "schema/PLYBase_VoidEntityVisitor.hpp"
 #include "schema/PLYSchema_Element.hpp"
+#include "schema/PLYSchema_Format.hpp"
 #include "schema/PLYSchema_IndexedTriangleSet.hpp"
 
 #include "host/Base_Allocator.hpp"
@@ -11,24 +12,25 @@
 namespace morvi {
 namespace internal {
 
-// Makes room in the collected set, once the first records of an element
-// have been read, for the records still to come: as many as the element
-// declares, but no more than the rest of the data holds at the bytes per
-// record seen so far. A file whose data is all there thus fills lists that
-// grow once, early, to their final size; a count beyond the data makes
-// room only for what the data can hold, never more than it could hold at
-// the fewest bytes a record can take, so a declared count alone never makes
-// the set allocate.
+// Makes room in the collected set, before an element is read, for the
+// records it declares, so that the lists of a file whose data is all there
+// never have to grow. A declared count alone never makes the set allocate:
+// room is made for no more records than the rest of the data can hold at
+// the fewest bytes a record can take, and for no more than
+// MemoryPerDataByte bytes of records per byte of data left, so that however
+// a file lies about its counts, what is set aside stays in proportion to
+// the file.
 class PLYRM_RecordReservation : public PLYBase_VoidEntityVisitor
 {
 public:
-    // Records read, by the lists' usual growth, before room is made.
-    static constexpr int32_t SampleRecords = 1024;
+    // A binary triangle of int indices takes 13 bytes in the file and 88 as
+    // a record: room for it up front, but not for a record per byte of the
+    // data.
+    static constexpr uint64_t MemoryPerDataByte = 8;
 
-    // `theRecordsRead` records of the element took `theBytesRead` bytes;
-    // `theBytesLeft` bytes of data follow them.
-    PLYRM_RecordReservation (PLYSchema_IndexedTriangleSet& theTarget, uint64_t theRecordsRead,
-                             uint64_t theBytesRead, uint64_t theBytesLeft);
+    // `theBytesLeft`: the bytes of the data from where the element begins.
+    PLYRM_RecordReservation (PLYSchema_IndexedTriangleSet& theTarget, PLYSchema_Format theFormat,
+                             uint64_t theBytesLeft);
 
     using PLYBase_VoidEntityVisitor::Visit;
     void Visit (const PLYSchema_VertexLayout& theLayout) override;
@@ -36,16 +38,16 @@ public:
     void Visit (const PLYSchema_MultyTextureFaceLayout& theLayout) override;
     void Visit (const PLYSchema_FaceLayout& theLayout) override;
 
-    // How many of the element's records may still come.
-    uint64_t RecordsToCome (const PLYSchema_Element& theElement) const;
+    // The fewest bytes a record of the element can take in the body; 0 when
+    // its records may take none.
+    static uint64_t SmallestRecord (const PLYSchema_Element& theElement, PLYSchema_Format theFormat);
 
 private:
     template <class Record>
     void Reserve (Base_List<Record>& theList, const PLYSchema_Element& theElement) const;
 
     PLYSchema_IndexedTriangleSet& myTarget;
-    uint64_t myRecordsRead;
-    uint64_t myBytesRead;
+    PLYSchema_Format myFormat;
     uint64_t myBytesLeft;
 };
 

@@ -15,7 +15,9 @@ namespace internal {
 class PLYSchema_Face final : public PLYSchema_BaseEntity
 {
 public:
-    PLYSchema_Face() = default;
+    // Provided rather than defaulted: a record is made for every one read,
+    // and a defaulted constructor would have it cleared whole first.
+    PLYSchema_Face() {}
 
     // A deep copy: the copy owns lists of its own.
     PLYSchema_Face (const PLYSchema_Face& theOther)

@@ -15,7 +15,9 @@ namespace internal {
 class PLYSchema_MultyTextureFace final : public PLYSchema_BaseEntity
 {
 public:
-    PLYSchema_MultyTextureFace() = default;
+    // Provided rather than defaulted: a record is made for every one read,
+    // and a defaulted constructor would have it cleared whole first.
+    PLYSchema_MultyTextureFace() {}
 
     PLYSchema_MultyTextureFace (const PLYSchema_MultyTextureFace& theOther)
         : PLYSchema_BaseEntity(),

@@ -12,7 +12,9 @@ namespace internal {
 class PLYSchema_MultyTextureVertex final : public PLYSchema_BaseEntity
 {
 public:
-    PLYSchema_MultyTextureVertex() = default;
+    // Provided rather than defaulted: a record is made for every one read,
+    // and a defaulted constructor would have it cleared whole first.
+    PLYSchema_MultyTextureVertex() {}
 
     PLYSchema_MultyTextureVertex (const PLYSchema_MultyTextureVertex& theOther)
         : PLYSchema_BaseEntity(),

@@ -12,7 +12,9 @@ namespace internal {
 class PLYSchema_Vertex final : public PLYSchema_BaseEntity
 {
 public:
-    PLYSchema_Vertex() = default;
+    // Provided rather than defaulted: a record is made for every one read,
+    // and a defaulted constructor would have it cleared whole first.
+    PLYSchema_Vertex() {}
 
     // Records are copied into the collected set; the copy's reference count
     // starts at zero like any new object's.

@@ -46,6 +46,36 @@ TEST (ModelData_IndexedTriangleSetTest, KeepsPolygonsAsGiven)
     EXPECT_EQ (aSet.NumberOfInvalidPolygons(), 0u);
 }
 
+// Polygons of changing sizes, many of them and over several calls, each
+// found with its own corners.
+TEST (ModelData_IndexedTriangleSetTest, FindsEveryPolygonOfManyCalls)
+{
+    ModelData_IndexedTriangleSet aSet;
+    std::vector<std::vector<int>> anExpected;
+    for (int aCall = 0; aCall < 3; ++aCall) {
+        std::vector<int> anIndices;
+        std::vector<int> aCounts;
+        for (int f = 0; f < 100 + 37 * aCall; ++f) {
+            const int aCount = f % 7;
+            aCounts.push_back (aCount);
+            std::vector<int> aPolygon;
+            for (int c = 0; c < aCount; ++c) {
+                anIndices.push_back ((f + c) % 5);
+                aPolygon.push_back ((f + c) % 5 + 5 * aCall);
+            }
+            anExpected.push_back (aPolygon);
+        }
+        aSet.AddCoordinates (theSquare, 5, anIndices.data(), aCounts.data(), static_cast<int> (aCounts.size()));
+    }
+    ASSERT_EQ (aSet.NumberOfPolygons(), anExpected.size());
+    std::size_t aTooSmall = 0;
+    for (std::size_t p = 0; p < anExpected.size(); ++p) {
+        EXPECT_EQ (PolygonIndices (aSet, p), anExpected[p]) << "polygon " << p;
+        aTooSmall += anExpected[p].size() < 3 ? 1 : 0;
+    }
+    EXPECT_EQ (aSet.NumberOfInvalidPolygons(), aTooSmall);
+}
+
 TEST (ModelData_IndexedTriangleSetTest, AccessorsRefuseWhatIsNotThere)
 {
     const ModelData_IndexedTriangleSet aSet = QuadAndTriangle();
@@ -139,9 +169,10 @@ TEST (ModelData_IndexedTriangleSetTest, StaysUnchangedWhenMemoryRunsOut)
 {
     const int anIndices[] = {0, 1, 2};
     const int aCounts[] = {3};
-    // Each of the call's four allocations in turn, on a set whose arrays are
-    // all full.
-    for (long long aSkip = 0; aSkip < 4; ++aSkip) {
+    // Each of the call's three allocations in turn (points, counts,
+    // indices), on a set whose arrays are all full; its block of polygons
+    // has room for the new one.
+    for (long long aSkip = 0; aSkip < 3; ++aSkip) {
         ModelData_IndexedTriangleSet aSet = QuadAndTriangle();
         morvi_fail_allocations (aSkip, 1);
         EXPECT_THROW (aSet.AddCoordinates (theSquare, 3, anIndices, aCounts, 1), std::bad_alloc);
@@ -173,6 +204,49 @@ TEST (ModelData_IndexedTriangleSetTest, AddsColoursPerCorner)
     EXPECT_EQ (aSet.ColorIndex (4), 3);
     EXPECT_THROW (aSet.ColorIndex (7), std::out_of_range);
     EXPECT_THROW (aRed.SetValue (4, 0.0f), std::out_of_range);
+}
+
+// Colours per vertex: the colour indices are the corner indices, and stay
+// what they were given as when more corners or colours follow.
+TEST (ModelData_IndexedTriangleSetTest, KeepsColoursPerVertexThroughLaterCalls)
+{
+    ModelData_IndexedTriangleSet aSet = QuadAndTriangle();
+    const ModelData_Color aColors[] = {ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f), ModelData_Color(),
+                                       ModelData_Color(), ModelData_Color(), ModelData_Color (0.0f, 0.0f, 1.0f, 1.0f)};
+    const int aPerVertex[] = {0, 1, 2, 3, 0, 1, 4};
+    aSet.AddColors (aColors, 5, aPerVertex, 7);
+    ASSERT_EQ (aSet.NumberOfColorIndices(), 7u);
+    EXPECT_EQ (std::vector<int> (aSet.ColorIndices(), aSet.ColorIndices() + 7),
+               std::vector<int> (aPerVertex, aPerVertex + 7));
+    EXPECT_EQ (aSet.ColorIndex (6), 4);
+
+    const int aTriangle[] = {0, 1, 2};
+    const int aCount[] = {3};
+    aSet.AddCoordinates (theSquare, 3, aTriangle, aCount, 1);
+    EXPECT_EQ (aSet.NumberOfCorners(), 10u);
+    EXPECT_EQ (aSet.NumberOfColorIndices(), 7u);
+    EXPECT_EQ (aSet.ColorIndex (6), 4);
+    EXPECT_THROW (aSet.ColorIndex (7), std::out_of_range);
+
+    aSet.AddColors (aColors, 3, aTriangle, 3);
+    EXPECT_EQ (std::vector<int> (aSet.ColorIndices(), aSet.ColorIndices() + aSet.NumberOfColorIndices()),
+               (std::vector<int> {0, 1, 2, 3, 0, 1, 4, 5, 6, 7}));
+}
+
+TEST (ModelData_IndexedTriangleSetTest, KeepsColoursPerVertexWhenMemoryRunsOut)
+{
+    ModelData_IndexedTriangleSet aSet = QuadAndTriangle();
+    const ModelData_Color aColors[5];
+    const int aPerVertex[] = {0, 1, 2, 3, 0, 1, 4};
+    aSet.AddColors (aColors, 5, aPerVertex, 7);
+    const int aTriangle[] = {0, 1, 2};
+    const int aCount[] = {3};
+    morvi_fail_allocations (0, 1);
+    EXPECT_THROW (aSet.AddCoordinates (theSquare, 3, aTriangle, aCount, 1), std::bad_alloc);
+    morvi_fail_allocations (-1, 0);
+    EXPECT_EQ (aSet.NumberOfCorners(), 7u);
+    EXPECT_EQ (std::vector<int> (aSet.ColorIndices(), aSet.ColorIndices() + aSet.NumberOfColorIndices()),
+               std::vector<int> (aPerVertex, aPerVertex + 7));
 }
 
 } // namespace

@@ -185,8 +185,11 @@ std::vector<Hostile> CountCases()
 
     // Megabytes of data under a count far beyond the records there: the
     // largest count, and as many as the data could hold at its smallest
-    // record of one byte. Memory follows the records that are there.
+    // record of one byte; and the largest count over a thousand empty faces
+    // before the large ones, which make the data look like room for
+    // millions. Memory follows the records that are there.
     for (const char* aFormat : {theAscii, theLittle}) {
+        const bool anAscii = aFormat == theAscii;
         BinaryBody aFace (false);
         aFace.UChar (255);
         std::string aLine = "255";
@@ -194,18 +197,35 @@ std::vector<Hostile> CountCases()
             aFace.Int (i % 3);
             aLine += " " + std::to_string (i % 3);
         }
+        const std::string aLarge = anAscii ? aLine + "\n" : aFace.Bytes();
+        const std::string anEmpty = anAscii ? "0\n" : std::string (1, '\0');
+        const int aLargeCount = anAscii ? 8000 : 4000;
         std::string aFaces;
-        for (int f = 0; f < 4000; ++f) {
-            aFaces += aFormat == theAscii ? aLine + "\n" : aFace.Bytes();
+        for (int f = 0; f < aLargeCount; ++f) {
+            aFaces += aLarge;
         }
-        for (const int64_t aCount : {int64_t (theMaxCount), int64_t (aFaces.size())}) {
-            const std::string aFile = Ply (aFormat, Vertices (3) + Faces (aCount)) + ThreeVertices (aFormat) + aFaces;
-            aCases.push_back ({std::string (aCount == theMaxCount ? "LargestFaceCount" : "FaceCountOfTheDataSize")
-                                   + "OverMegabytesOfFaces_" + aFormat,
-                               aFile, aFormat == theAscii ? theCastError : theReadError,
-                               aFormat == theAscii ? theCastMessage
-                                                   : Message ("The data ends inside a 1-byte value", aFile.size()),
-                               3, 4000});
+        std::string anEmptyFaces;
+        for (int f = 0; f < 1024; ++f) {
+            anEmptyFaces += anEmpty;
+        }
+        struct Shape
+        {
+            const char* Name;
+            int64_t Count;
+            std::string Faces;
+            std::size_t Polygons;
+        };
+        const Shape aShapes[] = {
+            {"LargestFaceCount", theMaxCount, aFaces, std::size_t (aLargeCount)},
+            {"FaceCountOfTheDataSize", int64_t (aFaces.size()), aFaces, std::size_t (aLargeCount)},
+            {"LargestFaceCountAfterEmptyFaces", theMaxCount, anEmptyFaces + aFaces, std::size_t (1024 + aLargeCount)}};
+        for (const Shape& aShape : aShapes) {
+            const std::string aFile =
+                Ply (aFormat, Vertices (3) + Faces (aShape.Count)) + ThreeVertices (aFormat) + aShape.Faces;
+            aCases.push_back ({aShape.Name + std::string ("OverMegabytesOfFaces_") + aFormat, aFile,
+                               anAscii ? theCastError : theReadError,
+                               anAscii ? theCastMessage : Message ("The data ends inside a 1-byte value", aFile.size()),
+                               3, aShape.Polygons});
         }
     }
 
@@ -552,7 +572,7 @@ TEST_P (HostileFiles, GiveTheirResultOrAClearErrorInBoundedMemory)
 
     const PeakMemory aProbe;
     const ReadOutcome anOutcome = ReadOutcome::Of (*aReader, aFile.Path());
-    const uint64_t aGrowth = aProbe.Growth(); fprintf(stderr, "GROWTH %s %llu KB\n", aCase.Name.c_str(), (unsigned long long)(aGrowth>>10));
+    const uint64_t aGrowth = aProbe.Growth();
 
     EXPECT_EQ (anOutcome.Error, aCase.Error) << anOutcome.Message;
     if (!aCase.Message.empty()) {

@@ -18,64 +18,108 @@ using test::Lines;
 using test::MakeFace;
 using test::MakeVertex;
 
-const std::vector<test::HeaderLine> theVertex = Lines ({"property float x", "property float y", "property float z"});
+const std::vector<test::HeaderLine> theColoredVertex =
+    Lines ({"property float x", "property float y", "property float z", "property uchar red",
+            "property uchar green", "property uchar blue"});
 const std::vector<test::HeaderLine> theFace = Lines ({"property list uchar int vertex_indices"});
 
-TEST (RecordReservation, MakesRoomForTheRecordsStillToComeWhenTheDataHoldsThem)
+TEST (RecordReservation, SmallestRecordIsTheFewestBytesOfItsProperties)
 {
-    PLYSchema_IndexedTriangleSet aSet;
-    aSet.Vertices.resize (1024);
-    // 1024 vertices of 12 bytes read, room left for exactly the 976 others.
-    PLYRM_RecordReservation aReservation (aSet, 1024, 12 * 1024, 12 * 976);
-    MakeVertex (2000, theVertex)->Accept (aReservation);
-    EXPECT_EQ (aSet.Vertices.capacity(), 2000u);
-    EXPECT_EQ (aSet.Vertices.size(), 1024u);
+    EXPECT_EQ (PLYRM_RecordReservation::SmallestRecord (*MakeVertex (1, theColoredVertex),
+                                                        PLYSchema_Format::BinaryLittleEndian),
+               15u);
+    // Values of one byte each, a separator between them.
+    EXPECT_EQ (PLYRM_RecordReservation::SmallestRecord (*MakeVertex (1, theColoredVertex), PLYSchema_Format::Ascii),
+               11u);
+    // A list may be empty: only its count is sure to be there.
+    EXPECT_EQ (PLYRM_RecordReservation::SmallestRecord (
+                   *MakeFace (1, Lines ({"property list ushort int vertex_indices", "property uchar flags"})),
+                   PLYSchema_Format::BinaryBigEndian),
+               3u);
+    EXPECT_EQ (PLYRM_RecordReservation::SmallestRecord (*MakeVertex (1, {}), PLYSchema_Format::BinaryLittleEndian),
+               0u);
+    EXPECT_EQ (PLYRM_RecordReservation::SmallestRecord (*MakeVertex (1, {}), PLYSchema_Format::Ascii), 0u);
 }
 
-TEST (RecordReservation, MakesRoomInTheListOfTheElementsKind)
+TEST (RecordReservation, MakesRoomForEveryRecordWhenTheDataHoldsThem)
 {
     PLYSchema_IndexedTriangleSet aSet;
-    PLYRM_RecordReservation aReservation (aSet, 1024, 13 * 1024, 13 * 1000);
-    MakeFace (3000, theFace)->Accept (aReservation);
-    EXPECT_EQ (aSet.Faces.capacity(), 1000u);
-    EXPECT_EQ (aSet.Vertices.capacity(), 0u);
+    // A million triangles of 13 bytes, and the vertices before them.
+    PLYRM_RecordReservation aVertices (aSet, PLYSchema_Format::BinaryLittleEndian, 15 * 500000 + 13 * 1000000);
+    MakeVertex (500000, theColoredVertex)->Accept (aVertices);
+    PLYRM_RecordReservation aFaces (aSet, PLYSchema_Format::BinaryLittleEndian, 13 * 1000000);
+    MakeFace (1000000, theFace)->Accept (aFaces);
+    EXPECT_EQ (aSet.Vertices.capacity(), 500000u);
+    EXPECT_EQ (aSet.Faces.capacity(), 1000000u);
+    EXPECT_TRUE (aSet.Vertices.empty());
+    EXPECT_TRUE (aSet.Faces.empty());
 }
 
-// Far more records declared than the data holds at the bytes per record
-// seen: room for those the data holds, not for the count.
-TEST (RecordReservation, MakesRoomOnlyForWhatTheDataHolds)
+TEST (RecordReservation, AddsToTheRecordsOfAnEarlierElement)
 {
     PLYSchema_IndexedTriangleSet aSet;
-    PLYRM_RecordReservation aReservation (aSet, 1024, 1021 * 1024, 1021 * 2976);
+    aSet.Vertices.resize (5);
+    aSet.Vertices.shrink_to_fit();
+    PLYRM_RecordReservation aReservation (aSet, PLYSchema_Format::Ascii, 110);
+    MakeVertex (10, theColoredVertex)->Accept (aReservation);
+    EXPECT_EQ (aSet.Vertices.capacity(), 15u);
+}
+
+// Elements of a few records each, one after another: the list grows as it
+// would record by record, not by moving for every element.
+TEST (RecordReservation, GrowsTwofoldForManySmallElements)
+{
+    PLYSchema_IndexedTriangleSet aSet;
+    std::size_t aMoves = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const std::size_t aCapacity = aSet.Vertices.capacity();
+        PLYRM_RecordReservation aReservation (aSet, PLYSchema_Format::Ascii, 1000);
+        MakeVertex (2, theColoredVertex)->Accept (aReservation);
+        aMoves += aSet.Vertices.capacity() != aCapacity ? 1 : 0;
+        aSet.Vertices.resize (aSet.Vertices.size() + 2);
+    }
+    EXPECT_LE (aMoves, 20u);
+}
+
+// Room for no more records than the data can hold at their smallest.
+TEST (RecordReservation, MakesRoomOnlyForTheRecordsTheDataCanHold)
+{
+    PLYSchema_IndexedTriangleSet aBinarySet;
+    PLYRM_RecordReservation aBinary (aBinarySet, PLYSchema_Format::BinaryLittleEndian, 1500);
+    MakeVertex (2147483647, theColoredVertex)->Accept (aBinary);
+    EXPECT_EQ (aBinarySet.Vertices.capacity(), 100u);
+    PLYSchema_IndexedTriangleSet anAsciiSet;
+    PLYRM_RecordReservation anAscii (anAsciiSet, PLYSchema_Format::Ascii, 1100);
+    MakeVertex (2147483647, theColoredVertex)->Accept (anAscii);
+    EXPECT_EQ (anAsciiSet.Vertices.capacity(), 100u);
+}
+
+// Faces of one byte at their smallest would be a record of 88 bytes per
+// byte of data: room stays within a few bytes of records per byte.
+TEST (RecordReservation, MakesRoomInProportionToTheData)
+{
+    PLYSchema_IndexedTriangleSet aSet;
+    const uint64_t aBytes = 1 << 20;
+    PLYRM_RecordReservation aReservation (aSet, PLYSchema_Format::BinaryLittleEndian, aBytes);
     MakeFace (2147483647, theFace)->Accept (aReservation);
-    EXPECT_EQ (aSet.Faces.capacity(), 2976u);
+    EXPECT_GT (aSet.Faces.capacity(), 0u);
+    EXPECT_LE (aSet.Faces.capacity() * sizeof (PLYSchema_Face),
+               PLYRM_RecordReservation::MemoryPerDataByte * aBytes);
 }
 
-TEST (RecordReservation, MakesNoRoomWithoutBytesToJudgeBy)
+TEST (RecordReservation, MakesNoRoomForRecordsOfNoBytes)
 {
     PLYSchema_IndexedTriangleSet aSet;
-    PLYRM_RecordReservation aNoBytes (aSet, 1024, 0, 1 << 20);
-    MakeVertex (2147483647, theVertex)->Accept (aNoBytes);
-    PLYRM_RecordReservation anAllRead (aSet, 1024, 12 * 1024, 1 << 20);
-    MakeVertex (1024, theVertex)->Accept (anAllRead);
+    PLYRM_RecordReservation aReservation (aSet, PLYSchema_Format::BinaryLittleEndian, 1 << 20);
+    MakeVertex (1000, {})->Accept (aReservation);
     EXPECT_EQ (aSet.Vertices.capacity(), 0u);
 }
 
-// Bytes left times records read is beyond 64 bits.
-TEST (RecordReservation, EstimatesFromHugeSizesWithoutOverflow)
-{
-    PLYSchema_IndexedTriangleSet aSet;
-    aSet.Vertices.resize (1024);
-    PLYRM_RecordReservation aReservation (aSet, 1024, 1024, uint64_t (1) << 62);
-    MakeVertex (2000, theVertex)->Accept (aReservation);
-    EXPECT_EQ (aSet.Vertices.capacity(), 2000u);
-}
-
-// Records read before room is made and after it, and two elements of one
-// kind, come out whole and in order.
+// Records in lists made room for, and two elements of one kind, come out
+// whole and in order.
 TEST (RecordReservation, LeavesEveryRecordInPlace)
 {
-    const int aVertices = 3 * PLYRM_RecordReservation::SampleRecords + 7;
+    const int aVertices = 3000;
     std::string aFile = "ply\nformat ascii 1.0\nelement vertex " + std::to_string (aVertices)
                         + "\nproperty float x\nproperty float y\nproperty float z\nelement face "
                         + std::to_string (aVertices - 2) + "\nproperty list uchar int vertex_indices\n"
