@@ -17,47 +17,6 @@ bool IsDigit (char theByte)
     return theByte >= '0' && theByte <= '9';
 }
 
-const char* SkipDigits (const char* theAt, const char* theEnd)
-{
-    while (theAt != theEnd && IsDigit (*theAt)) {
-        ++theAt;
-    }
-    return theAt;
-}
-
-// Whether the whole token is a plain decimal number:
-// [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
-bool IsPlainDecimal (const char* theBegin, const char* theEnd)
-{
-    const char* p = theBegin;
-    if (p != theEnd && (*p == '+' || *p == '-')) {
-        ++p;
-    }
-    const char* anIntegerEnd = SkipDigits (p, theEnd);
-    bool aHasDigits = anIntegerEnd != p;
-    p = anIntegerEnd;
-    if (p != theEnd && *p == '.') {
-        const char* aFractionEnd = SkipDigits (p + 1, theEnd);
-        aHasDigits = aHasDigits || aFractionEnd != p + 1;
-        p = aFractionEnd;
-    }
-    if (!aHasDigits) {
-        return false;
-    }
-    if (p != theEnd && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p != theEnd && (*p == '+' || *p == '-')) {
-            ++p;
-        }
-        const char* anExponentEnd = SkipDigits (p, theEnd);
-        if (anExponentEnd == p) {
-            return false;
-        }
-        p = anExponentEnd;
-    }
-    return p == theEnd;
-}
-
 } // namespace
 
 PLYRM_AsciiFloatConversion::PLYRM_AsciiFloatConversion()
@@ -66,14 +25,20 @@ PLYRM_AsciiFloatConversion::PLYRM_AsciiFloatConversion()
 
 float PLYRM_AsciiFloatConversion::Convert (const char* theToken, std::size_t theSize) const
 {
-    const char* anEnd = theToken + theSize;
-    if (myMayConvertDirectly && IsPlainDecimal (theToken, anEnd)) {
+    if (myMayConvertDirectly && theSize != 0) {
+        const char* anEnd = theToken + theSize;
         // std::from_chars takes no plus sign; the value is the same without.
         const char* aNumber = *theToken == '+' ? theToken + 1 : theToken;
-        float aValue = 0.0f;
-        const std::from_chars_result aResult = std::from_chars (aNumber, anEnd, aValue);
-        if (aResult.ec == std::errc() && aResult.ptr == anEnd) {
-            return aValue;
+        const char* aFirst = *theToken == '+' || *theToken == '-' ? theToken + 1 : theToken;
+        // A digit or a point first: std::from_chars then reads the decimal
+        // form alone, never inf, infinity or nan, and takes the whole token
+        // only when it is all of that form.
+        if (aFirst != anEnd && (IsDigit (*aFirst) || *aFirst == '.')) {
+            float aValue = 0.0f;
+            const std::from_chars_result aResult = std::from_chars (aNumber, anEnd, aValue);
+            if (aResult.ec == std::errc() && aResult.ptr == anEnd) {
+                return aValue;
+            }
         }
     }
     return boost::lexical_cast<float> (theToken, theSize);

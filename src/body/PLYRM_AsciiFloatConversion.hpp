@@ -13,7 +13,10 @@ namespace internal {
 // nanoseconds a token. Plain decimal tokens are converted instead with
 // std::from_chars, where the two provably agree:
 //   - the token is [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
-//     and nothing else, a form that the stream takes whole;
+//     and nothing else, a form that the stream takes whole: std::from_chars,
+//     given it without the plus sign and starting (after a minus sign) with
+//     a digit or a point, reads this form alone and takes the whole token
+//     only when it is all of it;
 //   - the C++ global locale is the classic one, so the stream knows no other
 //     decimal point, no digit grouping and no other number facet;
 //   - the rounding mode is to nearest, the only one std::from_chars knows;

@@ -101,37 +101,42 @@ ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_Ind
         }
     }
 
-    Base_List<ModelData_Point> aPoints;
-    Base_List<ModelData_Color> aColors;
-    Base_List<int32_t> aVertexCounts;
     Base_List<int32_t> anIndices;
-    aPoints.reserve (theSet.Vertices.size());
-    aColors.reserve (aFaceColorCount + aVertexColorCount);
-    aVertexCounts.reserve (theSet.Faces.size());
     anIndices.reserve (anIndexCount);
-
-    for (const PLYSchema_Face& aFace : theSet.Faces) {
-        anIndices.insert (anIndices.end(), aFace.Indices.begin(), aFace.Indices.end());
-        aVertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
-        AddFaceColors (aFace, aColors);
+    {
+        Base_List<ModelData_Point> aPoints;
+        Base_List<int32_t> aVertexCounts;
+        aPoints.reserve (theSet.Vertices.size());
+        aVertexCounts.reserve (theSet.Faces.size());
+        for (const PLYSchema_Face& aFace : theSet.Faces) {
+            anIndices.insert (anIndices.end(), aFace.Indices.begin(), aFace.Indices.end());
+            aVertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
+        }
+        for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
+            aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
+                                  static_cast<double> (aVertex.Z));
+        }
+        aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
+                                aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
     }
 
-    const bool aFacesGaveNoColor = aColors.empty();
-    for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
-        aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
-                              static_cast<double> (aVertex.Z));
-        if (aFacesGaveNoColor && aVertex.HasColor) {
-            aColors.push_back (VertexColor (aVertex));
+    // The colours are made only once the host holds its copy of the
+    // coordinates and the points and counts are given back: the host keeps
+    // copies of everything, and this way the peak never holds the
+    // coordinates twice over and the colours besides.
+    Base_List<ModelData_Color> aColors;
+    aColors.reserve (aFaceColorCount + aVertexColorCount);
+    if (aFaceColorCount != 0) {
+        for (const PLYSchema_Face& aFace : theSet.Faces) {
+            AddFaceColors (aFace, aColors);
+        }
+    } else {
+        for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
+            if (aVertex.HasColor) {
+                aColors.push_back (VertexColor (aVertex));
+            }
         }
     }
-
-    aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
-                            aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
-    // The host keeps copies of its own: the points and counts are given back
-    // before it copies the colours, so that the peak holds only one copy of
-    // them.
-    Base_List<ModelData_Point>().swap (aPoints);
-    Base_List<int32_t>().swap (aVertexCounts);
     if (!aColors.empty() && IndicesFitColors (anIndices, aColors.size())) {
         aResult.AddColors (aColors.data(), static_cast<int> (aColors.size()), anIndices.data(),
                            static_cast<int> (anIndices.size()));
