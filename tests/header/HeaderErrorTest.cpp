@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,8 @@ struct ErrorCase
     std::string Contents;
     const char* Expected;
 };
+
+void PrintTo (const ErrorCase& theCase, std::ostream* theStream) { *theStream << theCase.Name; }
 
 const char* const theBadCount =
     "bad_lexical_cast: bad lexical cast: source type value could not be interpreted as target";

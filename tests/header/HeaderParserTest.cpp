@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace morvi {
@@ -103,6 +104,8 @@ struct HeaderCase
     uint64_t Passed;       // bytes at the start of Body that Parse passes
     const char* Expected;  // Describe of the header
 };
+
+void PrintTo (const HeaderCase& theCase, std::ostream* theStream) { *theStream << theCase.Name; }
 
 // The same header with other line ends.
 std::string LineEnds (std::string theText, const std::string& theEnd)
