@@ -38,7 +38,3 @@ endif()
 # Windows finds a program's DLLs in the program's own folder: everything that
 # runs goes into one.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-
-# The test programs are asked for their tests when CTest starts rather than
-# right after they are linked, so that building needs no Wine.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
