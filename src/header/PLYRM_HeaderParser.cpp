@@ -8,7 +8,7 @@
 #include "header/PLYRM_VertexLayoutDriver.hpp"
 #include "header/ReadDeclaredProperties.hpp"
 #include "header/ReadWord.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <boost/lexical_cast.hpp>
