@@ -1,5 +1,6 @@
 #include "header/PLYRM_HeaderParser.hpp"
 
+#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "header/PLYRM_ElementDeclaration.hpp"
 #include "header/PLYRM_FaceLayoutDriver.hpp"
 #include "header/PLYRM_Keywords.hpp"
@@ -8,10 +9,8 @@
 #include "header/PLYRM_VertexLayoutDriver.hpp"
 #include "header/ReadDeclaredProperties.hpp"
 #include "header/ReadWord.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
-
-#include <boost/lexical_cast.hpp>
 
 namespace morvi {
 namespace internal {
@@ -140,7 +139,7 @@ int32_t PLYRM_HeaderParser::ReadCount (const boost::string_view& theSection, uin
         ++anEnd;
     }
     theIndex = theDeclaration.NextLine (theSection, anEnd - aSection);
-    return boost::lexical_cast<int32_t> (aContents.data() + aDigits, anEnd - aDigits);
+    return PLYRM_AsciiIntegerConversion::Convert (aContents.data() + aDigits, anEnd - aDigits);
 }
 
 } // namespace internal
