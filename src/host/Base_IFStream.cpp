@@ -56,7 +56,8 @@ private:
     HANDLE myHandle;
 };
 
-// Reads the whole file into theBuffer; answers the number of bytes read.
+// Reads the whole file into theBuffer; answers the number of bytes read,
+// fewer than asked for when the file shrank meanwhile.
 uint64_t ReadAll (HANDLE theFile, char* theBuffer, uint64_t theSize)
 {
     uint64_t aDone = 0;
@@ -122,8 +123,12 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
     if (aPath.empty()) {
         return;
     }
-    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    const FileHandle aFile (CreateFileW (aPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    // Other programs may go on reading, writing, renaming and deleting the
+    // file, as they may on Linux: a file that an editor, a viewer or a
+    // scanner still writing holds open reads all the same. Without
+    // FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
+    const FileHandle aFile (CreateFileW (aPath.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER aSize;
     if (aFile.Get() == INVALID_HANDLE_VALUE || GetFileType (aFile.Get()) != FILE_TYPE_DISK
@@ -137,23 +142,25 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
     }
     SYSTEM_INFO aSystem;
     GetSystemInfo (&aSystem);
-    // A view of a read-only mapping cannot reach past the file's end, so the
-    // zero after the contents comes from the rest of the last page; a file
-    // that fills its last page exactly is copied instead.
+    // The zero after the contents is written into the rest of the last page
+    // of a copy-on-write view, which makes that page the stream's own: bytes
+    // that a writer appends meanwhile land in the file's page, not there. A
+    // file that fills its last page exactly is copied instead, and so is one
+    // that shrank below the size just taken.
     if (theMapped && aFileSize % aSystem.dwPageSize != 0 && aFileSize < std::numeric_limits<std::size_t>::max()) {
-        const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-        if (!aMapping.Get()) {
-            return;
-        }
+        const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_WRITECOPY,
+                                                       static_cast<DWORD> (aFileSize >> 32),
+                                                       static_cast<DWORD> (aFileSize), nullptr));
         // The view keeps the mapping object alive once its handle is closed.
-        myMapping = MapViewOfFile (aMapping.Get(), FILE_MAP_READ, 0, 0, 0);
-        if (!myMapping) {
+        void* aView = aMapping.Get() ? MapViewOfFile (aMapping.Get(), FILE_MAP_COPY, 0, 0, 0) : nullptr;
+        if (aView) {
+            static_cast<char*> (aView)[aFileSize] = 0;
+            myMapping = aView;
+            myMappingLength = aFileSize;
+            myData = static_cast<const char*> (aView);
+            mySize = aFileSize;
             return;
         }
-        myMappingLength = aFileSize;
-        myData = static_cast<const char*> (myMapping);
-        mySize = aFileSize;
-        return;
     }
     char* aBuffer = NewBuffer (aFileSize);
     myBuffer = aBuffer;
