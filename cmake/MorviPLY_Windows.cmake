@@ -36,12 +36,13 @@ endif()
 
 # --- Stripped DLLs --------------------------------------------------------------
 # The installed DLLs and programs lose their DWARF debug information, ten
-# times the size of the code, to a FILE.debug beside each, which the stripped
-# file names in its .gnu_debuglink section, where debuggers look for it. The
-# build tree keeps everything. Done at install time, after whatever rules
-# installed the files: the installed copies of these targets are found in
-# the list of files installed so far, wherever they went. Microsoft's
-# toolchain writes its debug information to .pdb files to begin with.
+# times the size of the code, and their symbol tables to a FILE.debug beside
+# each, which the stripped file names in its .gnu_debuglink section, where
+# debuggers look for it. The build tree keeps everything. Done at install
+# time, after whatever rules installed the files: the installed copies of
+# these targets are found in the list of files installed so far, wherever
+# they went. Microsoft's toolchain writes its debug information to .pdb files
+# to begin with.
 if(MINGW AND CMAKE_OBJCOPY AND CMAKE_OBJDUMP)
   set(stripped $<TARGET_FILE_NAME:MorviPLY> $<TARGET_FILE_NAME:MorviCore>)
   if(TARGET morviply)
