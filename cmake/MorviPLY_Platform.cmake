@@ -25,7 +25,7 @@ endif()
 
 # mimalloc is a Debian package on Linux; the cross build has none, and a
 # native Windows build may bring one (vcpkg's, say) and turn this on.
-if(MORVIPLY_WINDOWS OR MORVIPLY_SANITIZE OR MORVIPLY_FUZZ)
+if(MORVIPLY_WINDOWS OR MORVIPLY_SANITIZE OR MORVIPLY_TSAN OR MORVIPLY_FUZZ)
   set(morviply_mimalloc_default OFF)
 else()
   set(morviply_mimalloc_default ON)

@@ -1,6 +1,6 @@
 #include "body/PLYRM_BinaryBytes.hpp"
 
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include <string>
 

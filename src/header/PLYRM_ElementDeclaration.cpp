@@ -1,6 +1,6 @@
 #include "header/PLYRM_ElementDeclaration.hpp"
 
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include <string>
 

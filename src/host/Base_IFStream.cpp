@@ -11,7 +11,6 @@
 #else
 #  include <cerrno>
 #  include <fcntl.h>
-#  include <sys/mman.h>
 #  include <sys/stat.h>
 #  include <unistd.h>
 #endif
@@ -180,13 +179,17 @@ Base_IFStream::~Base_IFStream()
 
 #else
 
-Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
+Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool)
 {
     const std::string aPath = thePath.ToNativePath();
     if (aPath.empty()) {
         return;
     }
-    const FileDescriptor aFile (::open (aPath.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK opening a named pipe waits for a writer, for ever
+    // and beyond the reach of cancellation; with it the open returns at once
+    // and the check below refuses whatever is not a regular file before
+    // anything is read from it. For a regular file the flag changes nothing.
+    const FileDescriptor aFile (::open (aPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat aStatus;
     if (aFile.Get() < 0 || ::fstat (aFile.Get(), &aStatus) != 0 || !S_ISREG (aStatus.st_mode)) {
         return;
@@ -196,44 +199,19 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
         myData = theEmptyContents;
         return;
     }
-    if (!theMapped) {
-        char* aBuffer = NewBuffer (aFileSize);
-        myBuffer = aBuffer;
-        mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
-        aBuffer[mySize] = 0;
-        myData = aBuffer;
-        return;
-    }
-    // Reserve room for the contents and one byte more, rounded up to whole
-    // pages, as an anonymous mapping of zeros, then map the file over its
-    // start. The kernel zero-fills the rest of the file's last page; when the
-    // file ends on a page boundary the reserved page after it holds the zero.
-    const uint64_t aPage = static_cast<uint64_t> (::sysconf (_SC_PAGESIZE));
-    if (aFileSize > std::numeric_limits<std::size_t>::max() - aPage) {
-        return;
-    }
-    const uint64_t aLength = (aFileSize + 1 + aPage - 1) / aPage * aPage;
-    void* aRegion = ::mmap (nullptr, static_cast<std::size_t> (aLength), PROT_READ,
-                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (aRegion == MAP_FAILED) {
-        return;
-    }
-    if (::mmap (aRegion, static_cast<std::size_t> (aFileSize), PROT_READ, MAP_PRIVATE | MAP_FIXED, aFile.Get(), 0)
-        == MAP_FAILED) {
-        ::munmap (aRegion, static_cast<std::size_t> (aLength));
-        return;
-    }
-    myMapping = aRegion;
-    myMappingLength = aLength;
-    myData = static_cast<const char*> (aRegion);
-    mySize = aFileSize;
+    // The contents are copied, never mapped: touching a mapped page past the
+    // end of a file that another process shortened meanwhile raises SIGBUS,
+    // which would end the host. A file that shrinks while it is copied gives
+    // the bytes it still holds, and the read reports where they end.
+    char* aBuffer = NewBuffer (aFileSize);
+    myBuffer = aBuffer;
+    mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
+    aBuffer[mySize] = 0;
+    myData = aBuffer;
 }
 
 Base_IFStream::~Base_IFStream()
 {
-    if (myMapping) {
-        ::munmap (myMapping, static_cast<std::size_t> (myMappingLength));
-    }
     morvi_free (myBuffer);
 }
 

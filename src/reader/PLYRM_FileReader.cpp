@@ -6,7 +6,7 @@
 #include "header/PLYRM_HeaderParser.hpp"
 #include "reader/PLYRM_RecordReservation.hpp"
 #include "schema/PLYBase_VoidEntityVisitor.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <boost/functional/hash.hpp>

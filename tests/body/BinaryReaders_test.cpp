@@ -7,7 +7,7 @@
 #include "body/PLYRM_BinaryReaderUChar.hpp"
 #include "body/PLYRM_BinaryReaderUInt.hpp"
 #include "body/PLYRM_BinaryReaderUShort.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "body/PLYRM_BinaryReaderUChar.hpp"
 #include "body/PLYRM_BinarySpaceSkipper.hpp"
 #include "body/PLYRM_List.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include "host/Base_Allocator.hpp"
 

@@ -1,7 +1,7 @@
 #include "body/BodyFixtures.hpp"
 
 #include "body/PLYRM_ElementSkipper.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include <gtest/gtest.h>
 

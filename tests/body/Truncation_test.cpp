@@ -1,7 +1,7 @@
 #include "body/BodyFixtures.hpp"
 
 #include "body/PLYRM_ElementSkipper.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_Face.hpp"
 #include "schema/PLYSchema_Vertex.hpp"
 

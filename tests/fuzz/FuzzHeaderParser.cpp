@@ -6,7 +6,7 @@
 
 #include "header/PLYRM_HeaderParser.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 

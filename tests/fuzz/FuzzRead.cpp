@@ -5,7 +5,7 @@
 // run.
 
 #include "PLY_Reader.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include "host/Base_UTF16String.hpp"
 #include "host/ModelData_Model.hpp"

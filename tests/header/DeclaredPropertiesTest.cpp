@@ -2,7 +2,7 @@
 
 #include "header/PLYRM_ElementDeclaration.hpp"
 #include "header/PLYRM_VertexLayoutDriver.hpp"
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "HeaderFixture.hpp"
 
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 
 #include <boost/lexical_cast.hpp>
 #include <boost/throw_exception.hpp>

@@ -4,7 +4,7 @@
 // fails the test.
 #pragma once
 
-#include "schema/PLYRM_ReadError.hpp"
+#include "PLYRM_ReadError.hpp"
 #include "support/MorviPLYPlugin.hpp"
 #include "support/TriangleSetContents.hpp"
 

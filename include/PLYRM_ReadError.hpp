@@ -1,3 +1,6 @@
+// The error the plug-in raises for a PLY file it cannot read as it stands.
+// It is part of the public surface so that a host can catch it by its class;
+// see the contract in PLY_Reader.hpp.
 #pragma once
 
 #include "MorviPLY_Export.hpp"
@@ -28,4 +31,8 @@ private:
 };
 
 } // namespace internal
+
+// The name under which a host catches the plug-in's read error.
+using PLY_ReadError = internal::PLYRM_ReadError;
+
 } // namespace morvi
