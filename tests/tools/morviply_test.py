@@ -18,8 +18,8 @@ import unittest
 TOOL = None
 SAMPLES = None
 
-KEYS = ["file", "recognized", "read", "error", "parts", "points", "polygons",
-        "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
+KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
+        "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox", "seconds"]
 DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
 
 # What each sample gives, worked out from its header. The prism's fourth to
@@ -27,11 +27,15 @@ DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
 # position and take no float, so its vertices carry no colour.
 SAMPLE_COUNTS = {
     "cube.ply": dict(points=8, polygons=6, corners=24, colors=8, invalid_polygons=0,
-                     polygon_sizes={"4": 6}, bbox=[[0, 0, 0], [1, 1, 1]]),
+                     polygon_sizes={"4": 6}, bbox=[[0, 0, 0], [1, 1, 1]], warnings=[]),
     "prism.ply": dict(points=10, polygons=7, corners=30, colors=0, invalid_polygons=0,
-                      polygon_sizes={"4": 5, "5": 2}),
+                      polygon_sizes={"4": 5, "5": 2},
+                      warnings=['vertex: the colours that the file declares ("red", "green", '
+                                '"blue") are not read: the vertices\' red, green, blue slots hold '
+                                '"nx" (float), "ny" (float), "nz" (float), and the vertices get '
+                                'no colour']),
     "sphere-points.ply": dict(points=100, polygons=0, corners=0, colors=100,
-                              invalid_polygons=0, polygon_sizes={}),
+                              invalid_polygons=0, polygon_sizes={}, warnings=[]),
 }
 
 
@@ -128,7 +132,7 @@ class Samples(ToolTest):
                 self.assertEqual(len(reports), 1)
                 self.assertEqual(list(reports[0]), KEYS)
                 self.assertReport(reports[0], file=str(SAMPLES / name), recognized=True,
-                                  read=True, error=None, parts=1, **counts)
+                                  read=True, cancelled=False, error=None, parts=1, **counts)
 
     def test_bounding_box_is_that_of_the_points(self):
         for name in SAMPLE_COUNTS:
@@ -212,8 +216,10 @@ class ExitStatus(ToolTest):
         path = self.folder / "missing.ply"
         status, [report], _ = run("--json", path)
         self.assertEqual(status, 1)
-        self.assertReport(report, recognized=True, read=False, error=None, parts=1, points=0,
-                          polygons=0, polygon_sizes={}, bbox=None)
+        self.assertReport(report, recognized=True, read=False, cancelled=False,
+                          error={"kind": "cannot open", "step": "open", "type": None,
+                                 "message": "no such file"},
+                          parts=1, points=0, polygons=0, polygon_sizes={}, bbox=None)
 
     def test_unrecognised_file_is_not_read(self):
         path = self.write("cube.txt", (SAMPLES / "cube.ply").read_bytes())
@@ -227,22 +233,24 @@ class ExitStatus(ToolTest):
                             b"property float x\nproperty float y\nproperty float z\nend_header\n")
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
-            ("bad-token.ply", self.MALFORMED, "boost::wrapexcept<boost::bad_lexical_cast>",
+            ("bad-token.ply", self.MALFORMED, "malformed value",
+             "boost::wrapexcept<boost::bad_lexical_cast>",
              "bad lexical cast: source type value could not be interpreted as target",
              [[0, 0, 0], [1, 1, 1]]),
             # Cut inside the second vertex, after its x.
             ("truncated.ply", truncated_header + struct.pack("<4f", 1, 2, 3, 4),
-             "morvi::internal::PLYRM_ReadError",
+             "data ends early", "morvi::internal::PLYRM_ReadError",
              f"The data ends inside a 4-byte value (byte offset {len(truncated_header) + 16})",
              [[1, 2, 3]]),
-            ("unended-header.ply", unended, "morvi::internal::PLYRM_ReadError",
+            ("unended-header.ply", unended, "malformed header", "morvi::internal::PLYRM_ReadError",
              f'Missing "end_header": the header does not end (byte offset {len(unended)})', []),
         ]
-        for name, content, error_type, message, points in cases:
+        for name, content, kind, error_type, message, points in cases:
             with self.subTest(name):
                 status, [report], _ = run("--json", "--dump", self.write(name, content))
                 self.assertEqual(status, 3)
-                self.assertEqual(report["error"], {"type": error_type, "message": message})
+                self.assertEqual(report["error"], {"kind": kind, "step": "read", "type": error_type,
+                                                   "message": message})
                 self.assertReport(report, recognized=True, read=None, parts=1,
                                   points=len(points), point_data=points)
 
@@ -265,7 +273,8 @@ class Cancellation(ToolTest):
     def test_cancel_before_the_read(self):
         status, [report], _ = run("--json", "--cancel-at", "0", SAMPLES / "cube.ply")
         self.assertEqual(status, 1)
-        self.assertReport(report, read=False, error=None, parts=1, points=0, polygons=0)
+        self.assertReport(report, read=False, cancelled=True, error=None, parts=1, points=0,
+                          polygons=0)
 
     def test_cancel_midway_keeps_the_records_read(self):
         # The cube's eight vertices take the body's progress past 50 %.
@@ -283,22 +292,22 @@ class Cancellation(ToolTest):
 
 
 class Interrupt(ToolTest):
-    def test_ctrl_c_cancels_the_read(self):
+    def test_ctrl_c_cancels_the_read_and_reads_no_further_file(self):
         count = 1000000
         path = self.write("large.ply", "ply\nformat ascii 1.0\n"
                           f"element vertex {count}\nproperty float x\nproperty float y\n"
                           "property float z\nend_header\n" + "1 2 3\n" * count)
         # Run from a background job, the tool would inherit Ctrl-C ignored.
-        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)], text=True,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path), str(SAMPLES / "cube.ply")],
+                                text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         # The bar is drawn as soon as the read is being watched.
         tool.stderr.read(1)
         tool.send_signal(signal.SIGINT)
         out, _ = tool.communicate(timeout=60)
-        self.assertEqual(tool.returncode, 1)
-        report = json.loads(out)
-        self.assertReport(report, read=False, error=None, parts=1)
+        self.assertEqual(tool.returncode, 130)
+        [report] = [json.loads(line) for line in out.splitlines()]
+        self.assertReport(report, file=str(path), read=False, cancelled=True, error=None, parts=1)
         self.assertLess(report["points"], count)
 
 
@@ -313,14 +322,15 @@ class TextReport(ToolTest):
                      "invalid polygons 0", "bounding box [0, 0, 0] to [1, 1, 1]"]:
             self.assertIn(line, lines)
         self.assertRegex(out, r"read +[0-9.e+-]+ m?s, [0-9.e+-]+ MB/s\n")
+        self.assertRegex(out, r"conversion +[0-9.e+-]+ m?s\n")
 
     def test_failures_are_one_line_naming_the_file(self):
         bad = self.write("bad-token.ply", ExitStatus.MALFORMED)
         unrecognised = self.write("notes.txt", "")
         missing = self.folder / "missing.ply"
         cases = [
-            (bad, 3, "boost::wrapexcept<boost::bad_lexical_cast>: "),
-            (missing, 1, "cannot be opened"),
+            (bad, 3, "malformed value: "),
+            (missing, 1, "cannot open: no such file"),
             (unrecognised, 4, "not a file that the plug-in reads"),
         ]
         for path, expected_status, text in cases:
@@ -330,6 +340,8 @@ class TextReport(ToolTest):
                 self.assertEqual(len(err.splitlines()), 1)
                 self.assertTrue(err.startswith(f"morviply: {path}: "), err)
                 self.assertIn(text, err)
+                # The kind is told in words, never by a C++ type name.
+                self.assertNotIn("::", err)
 
     def test_records_before_an_error_are_reported(self):
         status, out, _ = run(self.write("bad-token.ply", ExitStatus.MALFORMED))
