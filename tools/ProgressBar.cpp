@@ -86,12 +86,16 @@ void ProgressBar::Show (double thePercent)
         aNumbers += aRate;
     }
 
-    // The name gives way first, down to a few letters; then the rate and
-    // the time left.
+    // The numbers keep one width, so that the name and the bar stay put
+    // between redraws. The name gives way first, down to a few letters;
+    // then the rate and the time left.
     const std::size_t aColumns = LineColumns();
     const std::size_t aShortestLabel = 12;
-    if (aShortestLabel + 3 + theShortestBar + Width (aNumbers) > aColumns) {
+    const std::size_t aNumbersWidth = Width (" 100.0%  9999.9 MB/s  999:59 left");
+    if (aShortestLabel + 3 + theShortestBar + aNumbersWidth > aColumns) {
         aNumbers = aPercent;
+    } else {
+        aNumbers.resize (std::max (aNumbers.size(), aNumbersWidth), ' ');
     }
     const std::size_t aRoom = aColumns > Width (aNumbers) + 3 ? aColumns - Width (aNumbers) - 3 : 0;
     const std::size_t aBar = std::clamp (aRoom > Width (myLabel) ? aRoom - Width (myLabel) : 0, theShortestBar,
