@@ -115,7 +115,17 @@ std::string PluginLibrary::BesideProgram()
     if (aProgram.empty()) {
         return MORVIPLY_PLUGIN_FILE_NAME;
     }
-    return (aProgram.parent_path() / MORVIPLY_PLUGIN_FILE_NAME).u8string();
+    const std::filesystem::path aBeside = aProgram.parent_path() / MORVIPLY_PLUGIN_FILE_NAME;
+#if defined(MORVIPLY_PLUGIN_LIBRARY_DIR)
+    // Installed, the program is in bin/ and the plug-in in lib/.
+    const std::filesystem::path anInstalled =
+        aProgram.parent_path() / MORVIPLY_PLUGIN_LIBRARY_DIR / MORVIPLY_PLUGIN_FILE_NAME;
+    std::error_code anError;
+    if (!std::filesystem::exists (aBeside, anError) && std::filesystem::exists (anInstalled, anError)) {
+        return anInstalled.lexically_normal().u8string();
+    }
+#endif
+    return aBeside.u8string();
 }
 
 } // namespace morviply

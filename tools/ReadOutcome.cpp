@@ -2,6 +2,8 @@
 
 #include "tools/ExitStatus.hpp"
 
+#include <string>
+
 namespace morviply {
 
 int ReadOutcome::ExitStatus() const
@@ -26,7 +28,7 @@ std::string ReadOutcome::ErrorMessage() const
     if (ErrorStep == Step::Conversion) {
         return "not enough memory to convert the model into the host's triangle set; the file itself was read";
     }
-    return "not enough memory to read the file";
+    return "not enough memory to read the file (" + std::to_string (Bytes) + " bytes)";
 }
 
 const char* ReadOutcome::ErrorStepName() const

@@ -2,6 +2,7 @@
 // exactly as a host application loads it, and reports the model each file
 // gives. The exit statuses are listed in ExitStatus.hpp.
 
+#include "tools/ConsoleOutput.hpp"
 #include "tools/ExitStatus.hpp"
 #include "tools/FileImport.hpp"
 #include "tools/HeaderUse.hpp"
@@ -12,6 +13,7 @@
 #include "tools/PluginLibrary.hpp"
 #include "tools/RunTotals.hpp"
 #include "tools/TextReport.hpp"
+#include "tools/WideCommandLine.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -75,6 +77,14 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
 
 int main (int theArgc, char** theArgv)
 {
+#if defined(_WIN32)
+    // UTF-8 arguments made from the UTF-16 command line; UTF-8 output shown
+    // on a console as what it says.
+    const ConsoleOutput aConsole;
+    WideCommandLine aCommandLine;
+    theArgc = aCommandLine.Count();
+    theArgv = aCommandLine.Arguments();
+#endif
     Options anOptions;
     if (const std::optional<int> anExit = Options::Parse (theArgc, theArgv, anOptions)) {
         return *anExit;

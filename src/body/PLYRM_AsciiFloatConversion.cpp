@@ -1,11 +1,19 @@
 #include "body/PLYRM_AsciiFloatConversion.hpp"
 
-#include <boost/lexical_cast.hpp>
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include <boost/range/iterator_range_core.hpp>
+#include <boost/throw_exception.hpp>
 
 #include <cfenv>
 #include <charconv>
+#include <cmath>
+#include <istream>
+#include <limits>
 #include <locale>
+#include <streambuf>
+#include <string>
 #include <system_error>
+#include <typeinfo>
 
 namespace morvi {
 namespace internal {
@@ -17,11 +25,66 @@ bool IsDigit (char theByte)
     return theByte >= '0' && theByte <= '9';
 }
 
+// Compares a word case-insensitively, letter by letter, as
+// boost::lexical_cast does for inf and nan (ASCII letters only, whatever the
+// locale).
+bool IsWord (const char* theText, const char* theLowerCase, std::size_t theSize)
+{
+    for (std::size_t i = 0; i < theSize; ++i) {
+        if (theText[i] != theLowerCase[i] && theText[i] != theLowerCase[i] - 'a' + 'A') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// [+-]? (nan | nan(...) | inf | infinity), any letter in either case, as
+// boost::lexical_cast takes them before it tries its stream: anything
+// between the parentheses of nan(...). The sign is that of the value.
+bool IsInfinityOrNan (const char* theBegin, const char* theEnd, float& theValue)
+{
+    if (theBegin == theEnd) {
+        return false;
+    }
+    const bool aNegative = *theBegin == '-';
+    if (aNegative || *theBegin == '+') {
+        ++theBegin;
+    }
+    const std::ptrdiff_t aSize = theEnd - theBegin;
+    float aMagnitude = 0.0f;
+    if (aSize >= 3 && IsWord (theBegin, "nan", 3)) {
+        if (aSize != 3 && (aSize < 5 || theBegin[3] != '(' || theEnd[-1] != ')')) {
+            return false;
+        }
+        aMagnitude = std::numeric_limits<float>::quiet_NaN();
+    } else if ((aSize == 3 && IsWord (theBegin, "inf", 3)) || (aSize == 8 && IsWord (theBegin, "infinity", 8))) {
+        aMagnitude = std::numeric_limits<float>::infinity();
+    } else {
+        return false;
+    }
+    theValue = aNegative ? std::copysign (aMagnitude, -1.0f) : aMagnitude;
+    return true;
+}
+
+// The token as the contents of a stream buffer, copied nowhere.
+class TokenBuffer : public std::streambuf
+{
+public:
+    TokenBuffer (const char* theToken, std::size_t theSize)
+    {
+        char* aBegin = const_cast<char*> (theToken);
+        setg (aBegin, aBegin, aBegin + theSize);
+    }
+};
+
+[[noreturn]] void Refuse()
+{
+    boost::throw_exception (boost::bad_lexical_cast (typeid (boost::iterator_range<const char*>), typeid (float)));
+}
+
 } // namespace
 
-PLYRM_AsciiFloatConversion::PLYRM_AsciiFloatConversion()
-    : myMayConvertDirectly (std::locale() == std::locale::classic() && std::fegetround() == FE_TONEAREST)
-{}
+PLYRM_AsciiFloatConversion::PLYRM_AsciiFloatConversion() : myMayConvertDirectly (std::fegetround() == FE_TONEAREST) {}
 
 float PLYRM_AsciiFloatConversion::Convert (const char* theToken, std::size_t theSize) const
 {
@@ -41,7 +104,29 @@ float PLYRM_AsciiFloatConversion::Convert (const char* theToken, std::size_t the
             }
         }
     }
-    return boost::lexical_cast<float> (theToken, theSize);
+    return ConvertThroughStream (theToken, theSize);
+}
+
+float PLYRM_AsciiFloatConversion::ConvertThroughStream (const char* theToken, std::size_t theSize)
+{
+    float aValue = 0.0f;
+    if (IsInfinityOrNan (theToken, theToken + theSize, aValue)) {
+        return aValue;
+    }
+    TokenBuffer aBuffer (theToken, theSize);
+    std::istream aStream (&aBuffer);
+    aStream.imbue (std::locale::classic());
+    aStream.unsetf (std::ios::skipws);
+    if (!(aStream >> aValue) || aStream.get() != std::char_traits<char>::eof()) {
+        Refuse();
+    }
+    // Some streams take an exponent without digits; boost::lexical_cast
+    // refuses it.
+    const char aLast = theToken[theSize - 1];
+    if (aLast == 'e' || aLast == 'E' || aLast == '+' || aLast == '-') {
+        Refuse();
+    }
+    return aValue;
 }
 
 } // namespace internal

@@ -1,8 +1,7 @@
 #include "body/PLYRM_AsciiListPassOver.hpp"
 
+#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
-
-#include <boost/lexical_cast.hpp>
 
 namespace morvi {
 namespace internal {
@@ -11,8 +10,8 @@ void PLYRM_AsciiListPassOver::Skip (PLYRM_ByteSource& theSource) const
 {
     const uint64_t aStart = theSource.Position;
     const PLYRM_AsciiToken aToken = PLYRM_AsciiToken::ScanInteger (theSource);
-    int aCount = 0;
-    if (!boost::conversion::try_lexical_convert (aToken.Begin, aToken.Size, aCount)) {
+    int32_t aCount = 0;
+    if (!PLYRM_AsciiIntegerConversion::TryConvert (aToken.Begin, aToken.Size, aCount)) {
         Fail ("missing list count", aStart);
     }
     for (int i = 0; i < aCount; ++i) {

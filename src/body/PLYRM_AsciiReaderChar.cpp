@@ -7,7 +7,7 @@ namespace internal {
 
 int32_t PLYRM_AsciiReaderChar::Read (PLYRM_ByteSource& theSource) const
 {
-    return PLYRM_AsciiInteger::Read (theSource, myConversion);
+    return PLYRM_AsciiInteger::Read (theSource);
 }
 
 } // namespace internal

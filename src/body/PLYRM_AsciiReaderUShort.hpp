@@ -1,6 +1,5 @@
 #pragma once
 
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_BaseIntegerReader.hpp"
 
 namespace morvi {
@@ -12,9 +11,6 @@ class PLYRM_AsciiReaderUShort : public PLYRM_BaseIntegerReader
 {
 public:
     int32_t Read (PLYRM_ByteSource& theSource) const override;
-
-private:
-    PLYRM_AsciiIntegerConversion myConversion;
 };
 
 } // namespace internal

@@ -54,7 +54,7 @@ struct PLYRM_AsciiToken
         return aToken;
     }
 
-private:
+    // The first position from thePosition on that holds no separator.
     static uint64_t SkipSeparators (const char* theData, uint64_t thePosition, uint64_t theEnd)
     {
         while (thePosition < theEnd && IsSeparator (theData[thePosition])) {

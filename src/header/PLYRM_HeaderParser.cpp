@@ -1,5 +1,6 @@
 #include "header/PLYRM_HeaderParser.hpp"
 
+#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "header/PLYRM_ElementDeclaration.hpp"
 #include "header/PLYRM_FaceLayoutDriver.hpp"
 #include "header/PLYRM_Keywords.hpp"
@@ -10,8 +11,6 @@
 #include "header/ReadWord.hpp"
 #include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
-
-#include <boost/lexical_cast.hpp>
 
 namespace morvi {
 namespace internal {
@@ -33,11 +32,11 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
     const boost::string_view aContents (theSource.Data, theSource.Size);
     const uint64_t aStart = theSource.Position;
     const boost::string_view aRest = aContents.substr (aStart);
-    const uint64_t anEnd = aRest.find (PLYRM_Keywords::EndHeader);
+    const uint64_t anEnd = aRest.find (PLYRM_Keywords::EndHeader());
     if (anEnd == theNone) {
         throw PLYRM_ReadError ("Missing \"end_header\": the header does not end", theSource.Size);
     }
-    const boost::string_view aText = aRest.substr (0, anEnd + PLYRM_Keywords::EndHeader.size());
+    const boost::string_view aText = aRest.substr (0, anEnd + PLYRM_Keywords::EndHeader().size());
 
     // The body starts after the terminator of the "end_header" line; a CR
     // before an LF terminator belongs to that line.
@@ -50,8 +49,8 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
 
     uint64_t anIndex = 0;
     ReadFormat (aText, anIndex, *aHeader);
-    for (uint64_t anElement = aText.find (PLYRM_Keywords::Element, anIndex); anElement != theNone;) {
-        const uint64_t aNext = aText.find (PLYRM_Keywords::Element, anElement + 1);
+    for (uint64_t anElement = aText.find (PLYRM_Keywords::Element(), anIndex); anElement != theNone;) {
+        const uint64_t aNext = aText.find (PLYRM_Keywords::Element(), anElement + 1);
         ReadElement (aText.substr (anElement, aNext - anElement), aContents, *aHeader);
         anElement = aNext;
     }
@@ -72,20 +71,20 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
 void PLYRM_HeaderParser::ReadFormat (const boost::string_view& theText, uint64_t& theIndex,
                                      PLYSchema_Header& theHeader) const
 {
-    const uint64_t aFormat = theText.find (PLYRM_Keywords::Format, theIndex);
+    const uint64_t aFormat = theText.find (PLYRM_Keywords::Format(), theIndex);
     if (aFormat == theNone) {
         return;
     }
     // The keyword and the one space after it; the word ends at the next
     // space, so that a word that ends its line runs on into the next one.
-    const uint64_t aBegin = aFormat + PLYRM_Keywords::Format.size() + 1;
+    const uint64_t aBegin = aFormat + PLYRM_Keywords::Format().size() + 1;
     theIndex = theText.find (' ', aBegin);
     const boost::string_view aWord = theText.substr (aBegin, theIndex - aBegin);
-    if (aWord == PLYRM_Keywords::Ascii) {
+    if (aWord == PLYRM_Keywords::Ascii()) {
         theHeader.Format = PLYSchema_Format::Ascii;
-    } else if (aWord == PLYRM_Keywords::BinaryBigEndian) {
+    } else if (aWord == PLYRM_Keywords::BinaryBigEndian()) {
         theHeader.Format = PLYSchema_Format::BinaryBigEndian;
-    } else if (aWord == PLYRM_Keywords::BinaryLittleEndian) {
+    } else if (aWord == PLYRM_Keywords::BinaryLittleEndian()) {
         theHeader.Format = PLYSchema_Format::BinaryLittleEndian;
     }
 }
@@ -108,13 +107,13 @@ void PLYRM_HeaderParser::ReadElement (const boost::string_view& theSection,
     aDeclaration.Properties = ReadDeclaredProperties (aText, OffsetIn (theContents, aText), LineTerminator);
 
     std::shared_ptr<PLYSchema_Element> anElement;
-    if (aDeclaration.Name == PLYRM_Keywords::Vertex) {
+    if (aDeclaration.Name == PLYRM_Keywords::Vertex()) {
         PLYRM_VertexLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
-    } else if (aDeclaration.Name == PLYRM_Keywords::Face) {
+    } else if (aDeclaration.Name == PLYRM_Keywords::Face()) {
         PLYRM_FaceLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
-    } else if (aDeclaration.Name == PLYRM_Keywords::MultiTextureVertex) {
+    } else if (aDeclaration.Name == PLYRM_Keywords::MultiTextureVertex()) {
         PLYRM_MultyTextureVertexLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
-    } else if (aDeclaration.Name == PLYRM_Keywords::MultiTextureFace) {
+    } else if (aDeclaration.Name == PLYRM_Keywords::MultiTextureFace()) {
         PLYRM_MultyTextureFaceLayoutDriver().CreateLayout (aText, anElement, aDeclaration);
     } else {
         // Kept only so that the body can pass over its records.
@@ -140,7 +139,7 @@ int32_t PLYRM_HeaderParser::ReadCount (const boost::string_view& theSection, uin
         ++anEnd;
     }
     theIndex = theDeclaration.NextLine (theSection, anEnd - aSection);
-    return boost::lexical_cast<int32_t> (aContents.data() + aDigits, anEnd - aDigits);
+    return PLYRM_AsciiIntegerConversion::Convert (aContents.data() + aDigits, anEnd - aDigits);
 }
 
 } // namespace internal

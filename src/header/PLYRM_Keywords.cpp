@@ -3,18 +3,27 @@
 namespace morvi {
 namespace internal {
 
-const Base_String PLYRM_Keywords::Format ("format");
-const Base_String PLYRM_Keywords::Element ("element");
-const Base_String PLYRM_Keywords::EndHeader ("end_header");
-const Base_String PLYRM_Keywords::Property ("property");
-const Base_String PLYRM_Keywords::List ("list");
-const Base_String PLYRM_Keywords::Vertex ("vertex");
-const Base_String PLYRM_Keywords::Face ("face");
-const Base_String PLYRM_Keywords::MultiTextureVertex ("multi_texture_vertex");
-const Base_String PLYRM_Keywords::MultiTextureFace ("multi_texture_face");
-const Base_String PLYRM_Keywords::Ascii ("ascii");
-const Base_String PLYRM_Keywords::BinaryBigEndian ("binary_big_endian");
-const Base_String PLYRM_Keywords::BinaryLittleEndian ("binary_little_endian");
+#define PLYRM_KEYWORD(theName, theText)                 \
+    const Base_String& PLYRM_Keywords::theName()        \
+    {                                                   \
+        static const Base_String theWord (theText);     \
+        return theWord;                                 \
+    }
+
+PLYRM_KEYWORD (Format, "format")
+PLYRM_KEYWORD (Element, "element")
+PLYRM_KEYWORD (EndHeader, "end_header")
+PLYRM_KEYWORD (Property, "property")
+PLYRM_KEYWORD (List, "list")
+PLYRM_KEYWORD (Vertex, "vertex")
+PLYRM_KEYWORD (Face, "face")
+PLYRM_KEYWORD (MultiTextureVertex, "multi_texture_vertex")
+PLYRM_KEYWORD (MultiTextureFace, "multi_texture_face")
+PLYRM_KEYWORD (Ascii, "ascii")
+PLYRM_KEYWORD (BinaryBigEndian, "binary_big_endian")
+PLYRM_KEYWORD (BinaryLittleEndian, "binary_little_endian")
+
+#undef PLYRM_KEYWORD
 
 } // namespace internal
 } // namespace morvi

@@ -44,10 +44,10 @@ Base_List<PLYSchema_Property> ReadDeclaredProperties (const boost::string_view& 
             aLine.remove_suffix (1);
         }
         const Base_List<boost::string_view> aWords = SplitWords (aLine);
-        if (aWords.front() == PLYRM_Keywords::Property) {
+        if (aWords.front() == PLYRM_Keywords::Property()) {
             PLYSchema_Property aProperty;
             aProperty.LineOffset = theTextOffset + aStart;
-            aProperty.IsList = aWords.size() > 1 && aWords[1] == PLYRM_Keywords::List;
+            aProperty.IsList = aWords.size() > 1 && aWords[1] == PLYRM_Keywords::List();
             if (aProperty.IsList) {
                 aProperty.CountType = PLYSchema_TypeWord::FromWord (Word (aWords, 2));
                 aProperty.ValueType = PLYSchema_TypeWord::FromWord (Word (aWords, 3));

@@ -1,9 +1,9 @@
-// The plug-in library's entry routine. The process-wide keyword strings of
-// the header parser are static objects, built by the run-time library when
-// the plug-in is loaded and destroyed when it is unloaded; on Windows the
-// entry routine also turns off thread attach and detach notifications, which
-// the plug-in, starting no threads and keeping no per-thread state, has no
-// use for.
+// The plug-in library's entry routine. Loading the plug-in builds nothing
+// that allocates (the header parser's keyword strings are built on first
+// use), so that no allocation failure can arise inside the dynamic loader;
+// on Windows the entry routine turns off thread attach and detach
+// notifications, which the plug-in, starting no threads and keeping no
+// per-thread state, has no use for.
 
 #include "MorviPLY_Export.hpp"
 

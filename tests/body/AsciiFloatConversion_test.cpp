@@ -3,6 +3,7 @@
 // accepted token must give the same bits.
 
 #include "body/PLYRM_AsciiFloatConversion.hpp"
+#include "support/GlobalLocale.hpp"
 
 #include <boost/lexical_cast.hpp>
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -359,23 +361,35 @@ struct Comparison
     std::string FirstMismatches;
 };
 
-Comparison Compare (std::size_t theCount, uint64_t theSeed)
+// Each token converted by boost::lexical_cast under the global locale of the
+// moment (the classic one in these tests), then by the conversion under
+// theLocale, or under the same locale when there is none.
+Comparison Compare (std::size_t theCount, uint64_t theSeed, const std::optional<std::locale>& theLocale = std::nullopt)
 {
-    const PLYRM_AsciiFloatConversion aConversion;
     TokenMaker aMaker (theSeed);
+    std::vector<std::string> aTokens;
+    std::vector<Outcome> anExpected;
+    for (std::size_t i = 0; i < theCount; ++i) {
+        aTokens.push_back (aMaker.Next());
+        anExpected.push_back (Run (aTokens.back(), [] (const char* theData, std::size_t theSize) {
+            return boost::lexical_cast<float> (theData, theSize);
+        }));
+    }
+    std::optional<test::GlobalLocale> aLocale;
+    if (theLocale) {
+        aLocale.emplace (*theLocale);
+    }
+    const PLYRM_AsciiFloatConversion aConversion;
     Comparison aResult;
     for (std::size_t i = 0; i < theCount; ++i) {
-        const std::string aToken = aMaker.Next();
-        const Outcome anExpected =
-            Run (aToken, [] (const char* theData, std::size_t theSize) { return boost::lexical_cast<float> (theData, theSize); });
-        const Outcome anActual = Run (aToken, [&aConversion] (const char* theData, std::size_t theSize) {
+        const Outcome anActual = Run (aTokens[i], [&aConversion] (const char* theData, std::size_t theSize) {
             return aConversion.Convert (theData, theSize);
         });
         ++aResult.Tokens;
-        aResult.Accepted += anExpected.Accepted ? 1 : 0;
-        if (!(anExpected == anActual)) {
+        aResult.Accepted += anExpected[i].Accepted ? 1 : 0;
+        if (!(anExpected[i] == anActual)) {
             if (++aResult.Mismatches <= 20) {
-                aResult.FirstMismatches += Printable (aToken) + ": boost::lexical_cast " + Describe (anExpected)
+                aResult.FirstMismatches += Printable (aTokens[i]) + ": boost::lexical_cast " + Describe (anExpected[i])
                                            + ", conversion " + Describe (anActual) + "\n";
             }
         }
@@ -417,27 +431,28 @@ TEST (AsciiFloatConversion, GivesTheValuesOfTheSpecialForms)
     EXPECT_THROW (aConvert (""), boost::bad_lexical_cast);
 }
 
-// A decimal comma and grouping by dots: the stream of boost::lexical_cast
-// reads numbers by the global locale, so the conversion must not take its
-// own way while another locale is in force.
-class CommaNumbers : public std::numpunct<char>
+// PLY text has a decimal point whatever the host's locale: under a decimal
+// comma boost::lexical_cast<float> refuses "1.5" and takes "1.000" as 1000,
+// so the conversion must convert as under the classic locale, on its fast
+// path and on the other.
+TEST (AsciiFloatConversion, IgnoresTheGlobalLocale)
 {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-TEST (AsciiFloatConversion, FollowsAnotherGlobalLocale)
-{
-    const std::locale aPrevious = std::locale::global (std::locale (std::locale::classic(), new CommaNumbers));
-    const Comparison aResult = Compare (50000, 7);
-    const PLYRM_AsciiFloatConversion aConversion;
-    const std::string aComma = "1,5";
-    const float aValue = aConversion.Convert (aComma.data(), aComma.size());
-    std::locale::global (aPrevious);
+    const Comparison aComma = Compare (50000, 7, test::GlobalLocale::CommaNumbers());
+    EXPECT_EQ (aComma.Mismatches, 0u) << aComma.FirstMismatches;
+    {
+        const test::GlobalLocale aLocale (test::GlobalLocale::CommaNumbers());
+        const PLYRM_AsciiFloatConversion aConversion;
+        EXPECT_EQ (aConversion.Convert ("1.000", 5), 1.0f);
+        EXPECT_EQ (aConversion.Convert ("1.5e-50", 7), 0.0f);
+        EXPECT_THROW (aConversion.Convert ("1,5", 3), boost::bad_lexical_cast);
+        EXPECT_THROW (aConversion.Convert ("1,5e-50", 7), boost::bad_lexical_cast);
+    }
+    const std::optional<std::locale> aGerman = test::GlobalLocale::German();
+    if (!aGerman) {
+        GTEST_SKIP() << test::GlobalLocale::GermanMissing();
+    }
+    const Comparison aResult = Compare (50000, 8, aGerman);
     EXPECT_EQ (aResult.Mismatches, 0u) << aResult.FirstMismatches;
-    EXPECT_EQ (aValue, 1.5f);
 }
 
 TEST (AsciiFloatConversion, FollowsTheRoundingMode)
@@ -445,8 +460,12 @@ TEST (AsciiFloatConversion, FollowsTheRoundingMode)
     for (const int aMode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         ASSERT_EQ (std::fesetround (aMode), 0);
         const Comparison aResult = Compare (50000, 11);
+        // Every token then takes the way of the stream, which must not
+        // follow the global locale either.
+        const Comparison aComma = Compare (10000, 12, test::GlobalLocale::CommaNumbers());
         std::fesetround (FE_TONEAREST);
         EXPECT_EQ (aResult.Mismatches, 0u) << "rounding mode " << aMode << "\n" << aResult.FirstMismatches;
+        EXPECT_EQ (aComma.Mismatches, 0u) << "rounding mode " << aMode << ", decimal comma\n" << aComma.FirstMismatches;
     }
 }
 

@@ -1,7 +1,9 @@
-// The integer conversion against boost::lexical_cast<int>: every token must
-// be accepted or refused alike, with the same value.
+// The integer conversion against boost::lexical_cast<int> under the classic
+// locale: every token must be accepted or refused alike, with the same value,
+// whatever locale is global when the conversion runs.
 
 #include "body/PLYRM_AsciiIntegerConversion.hpp"
+#include "support/GlobalLocale.hpp"
 
 #include <boost/lexical_cast.hpp>
 
@@ -9,8 +11,10 @@
 
 #include <cstdint>
 #include <locale>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace morvi {
 namespace internal {
@@ -45,6 +49,8 @@ std::string MakeToken (std::mt19937_64& theRandom)
     static const char* const theEdges[] = {"", "0", "00", "2147483647", "2147483648", "02147483647",
                                            "4294967295", "4294967296", "9999999999", "10000000000",
                                            "0000000000000000000000000000000000000007", "-1", "+1", "-0",
+                                           "-2147483648", "-2147483649", "-02147483648", "-4294967295",
+                                           "+2147483647", "+", "-", "--1", "+-1", "-+1", "1-", "1.000",
                                            " 1", "1 ", "1.5", "1e3", "0x10", "\x00" "1"};
     switch (theRandom() % 4) {
     case 0: {
@@ -53,7 +59,8 @@ std::string MakeToken (std::mt19937_64& theRandom)
                                                                       : theEdges[anIndex];
     }
     case 1:
-        return std::to_string (theRandom() % 4294967296u * (theRandom() % 2 + 1));
+        return (theRandom() % 4 == 0 ? "-" : theRandom() % 8 == 0 ? "+" : "")
+               + std::to_string (theRandom() % 4294967296u * (theRandom() % 2 + 1));
     default: {
         std::string aToken (theRandom() % 3 == 0 ? theRandom() % 12 : 0, '0');
         const std::size_t aDigits = 1 + theRandom() % 12;
@@ -61,55 +68,74 @@ std::string MakeToken (std::mt19937_64& theRandom)
             aToken += static_cast<char> ('0' + theRandom() % 10);
         }
         if (theRandom() % 10 == 0) {
-            aToken[theRandom() % aToken.size()] = "-+ .ex/:\t"[theRandom() % 9];
+            aToken[theRandom() % aToken.size()] = "-+ .,ex/:\t"[theRandom() % 10];
         }
         return aToken;
     }
     }
 }
 
-void ExpectAgreement (std::size_t theCount, uint64_t theSeed)
+std::string Describe (const Outcome& theOutcome)
 {
-    const PLYRM_AsciiIntegerConversion aConversion;
-    std::mt19937_64 aRandom (theSeed);
-    std::size_t aMismatches = 0;
-    for (std::size_t i = 0; i < theCount; ++i) {
-        const std::string aToken = MakeToken (aRandom);
-        const Outcome anExpected =
-            Run (aToken, [] (const char* theData, std::size_t theSize) { return boost::lexical_cast<int> (theData, theSize); });
-        const Outcome anActual = Run (aToken, [&aConversion] (const char* theData, std::size_t theSize) {
-            return aConversion.Convert (theData, theSize);
-        });
-        if (!(anExpected == anActual) && ++aMismatches <= 20) {
-            ADD_FAILURE() << "\"" << aToken << "\": boost::lexical_cast "
-                          << (anExpected.Accepted ? std::to_string (anExpected.Value) : "refuses") << ", conversion "
-                          << (anActual.Accepted ? std::to_string (anActual.Value) : "refuses");
+    return theOutcome.Accepted ? std::to_string (theOutcome.Value) : "refused";
+}
+
+// Tokens from the seed, each with what boost::lexical_cast makes of it under
+// the global locale of the moment, the classic one in these tests.
+struct Expectation
+{
+    std::vector<std::string> Tokens;
+    std::vector<Outcome> Outcomes;
+
+    Expectation (std::size_t theCount, uint64_t theSeed)
+    {
+        std::mt19937_64 aRandom (theSeed);
+        for (std::size_t i = 0; i < theCount; ++i) {
+            Tokens.push_back (MakeToken (aRandom));
+            Outcomes.push_back (Run (Tokens.back(), [] (const char* theData, std::size_t theSize) {
+                return boost::lexical_cast<int> (theData, theSize);
+            }));
         }
     }
-    EXPECT_EQ (aMismatches, 0u);
-}
+
+    void ExpectConversionAgrees() const
+    {
+        std::size_t aMismatches = 0;
+        for (std::size_t i = 0; i < Tokens.size(); ++i) {
+            const Outcome anActual = Run (Tokens[i], PLYRM_AsciiIntegerConversion::Convert);
+            if (!(Outcomes[i] == anActual) && ++aMismatches <= 20) {
+                ADD_FAILURE() << "\"" << Tokens[i] << "\": boost::lexical_cast " << Describe (Outcomes[i])
+                              << ", conversion " << Describe (anActual);
+            }
+        }
+        EXPECT_EQ (aMismatches, 0u);
+    }
+};
 
 TEST (AsciiIntegerConversion, AgreesWithLexicalCast)
 {
-    ExpectAgreement (500000, 1);
+    Expectation (500000, 1).ExpectConversionAgrees();
 }
 
 TEST (AsciiIntegerConversion, GivesTheValuesAtTheEdges)
 {
-    const PLYRM_AsciiIntegerConversion aConversion;
-    auto aConvert = [&aConversion] (const std::string& theToken) {
-        return aConversion.Convert (theToken.data(), theToken.size());
+    auto aConvert = [] (const std::string& theToken) {
+        return PLYRM_AsciiIntegerConversion::Convert (theToken.data(), theToken.size());
     };
     EXPECT_EQ (aConvert ("007"), 7);
     EXPECT_EQ (aConvert ("2147483647"), 2147483647);
     EXPECT_EQ (aConvert ("0000000000002147483647"), 2147483647);
+    EXPECT_EQ (aConvert ("-2147483648"), INT32_MIN);
+    EXPECT_EQ (aConvert ("-0"), 0);
+    EXPECT_EQ (aConvert ("+12"), 12);
     EXPECT_THROW (aConvert ("2147483648"), boost::bad_lexical_cast);
+    EXPECT_THROW (aConvert ("-2147483649"), boost::bad_lexical_cast);
+    EXPECT_THROW (aConvert ("-"), boost::bad_lexical_cast);
     EXPECT_THROW (aConvert (""), boost::bad_lexical_cast);
 }
 
 // Digits grouped by the digit 1: an absurd locale, but one under which
-// boost::lexical_cast reads digits otherwise, so the conversion must leave
-// it to boost::lexical_cast.
+// boost::lexical_cast reads digits alone otherwise.
 class OnesGroupThousands : public std::numpunct<char>
 {
 protected:
@@ -117,11 +143,27 @@ protected:
     std::string do_grouping() const override { return "\3"; }
 };
 
-TEST (AsciiIntegerConversion, FollowsAnotherGlobalLocale)
+// Under a locale that groups digits boost::lexical_cast<int> takes "1.000"
+// as 1000; PLY text has no grouping, so the conversion must convert as under
+// the classic locale.
+TEST (AsciiIntegerConversion, IgnoresTheGlobalLocale)
 {
-    const std::locale aPrevious = std::locale::global (std::locale (std::locale::classic(), new OnesGroupThousands));
-    ExpectAgreement (20000, 2);
-    std::locale::global (aPrevious);
+    const Expectation anExpectation (20000, 2);
+    {
+        const test::GlobalLocale aLocale (std::locale (std::locale::classic(), new OnesGroupThousands));
+        anExpectation.ExpectConversionAgrees();
+    }
+    {
+        const test::GlobalLocale aLocale (test::GlobalLocale::CommaNumbers());
+        anExpectation.ExpectConversionAgrees();
+        EXPECT_THROW (PLYRM_AsciiIntegerConversion::Convert ("1.000", 5), boost::bad_lexical_cast);
+    }
+    const std::optional<std::locale> aGerman = test::GlobalLocale::German();
+    if (!aGerman) {
+        GTEST_SKIP() << test::GlobalLocale::GermanMissing();
+    }
+    const test::GlobalLocale aLocale (*aGerman);
+    anExpectation.ExpectConversionAgrees();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// Fuzzes the ASCII number conversions against boost::lexical_cast, whose
-// behaviour they must have exactly: the input, whole, is one token. A token
-// that one side accepts and the other refuses, or a value that differs in
-// any bit, stops the fuzzer.
+// Fuzzes the ASCII number conversions against boost::lexical_cast under the
+// classic locale, whose behaviour they must have exactly whatever the global
+// locale: the input, whole, is one token, which boost::lexical_cast converts
+// under the classic locale and the conversions under one with a decimal
+// comma and digits grouped by points. A token that one side accepts and the
+// other refuses, or a value that differs in any bit, stops the fuzzer.
 
 #include "body/PLYRM_AsciiFloatConversion.hpp"
 #include "body/PLYRM_AsciiIntegerConversion.hpp"
@@ -11,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <locale>
+#include <string>
 
 namespace {
 
@@ -25,6 +29,14 @@ bool Converts (const char* theToken, std::size_t theSize, Conversion theConversi
     }
 }
 
+class CommaNumbers : public std::numpunct<char>
+{
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 template <class T>
 bool SameBits (const T& theOne, const T& theOther)
 {
@@ -38,28 +50,31 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, std::size_t theSi
     using namespace morvi::internal;
     const char* aToken = reinterpret_cast<const char*> (theData);
 
-    static const PLYRM_AsciiFloatConversion theFloats;
+    static const std::locale theClassic = std::locale::classic();
+    static const std::locale theComma (theClassic, new CommaNumbers);
+
     float anExpected = 0.0f;
-    float anActual = 0.0f;
     const bool aFloatExpected = Converts (aToken, theSize, [] (const char* theText, std::size_t theLength) {
         return boost::lexical_cast<float> (theText, theLength);
     }, anExpected);
-    const bool aFloatActual = Converts (aToken, theSize, [] (const char* theText, std::size_t theLength) {
-        return theFloats.Convert (theText, theLength);
-    }, anActual);
-    if (aFloatExpected != aFloatActual || (aFloatExpected && !SameBits (anExpected, anActual))) {
-        __builtin_trap();
-    }
-
-    static const PLYRM_AsciiIntegerConversion theIntegers;
     int32_t anExpectedInteger = 0;
-    int32_t anActualInteger = 0;
     const bool anIntegerExpected = Converts (aToken, theSize, [] (const char* theText, std::size_t theLength) {
         return static_cast<int32_t> (boost::lexical_cast<int> (theText, theLength));
     }, anExpectedInteger);
-    const bool anIntegerActual = Converts (aToken, theSize, [] (const char* theText, std::size_t theLength) {
-        return theIntegers.Convert (theText, theLength);
-    }, anActualInteger);
+
+    std::locale::global (theComma);
+    const PLYRM_AsciiFloatConversion aFloats;
+    float anActual = 0.0f;
+    const bool aFloatActual = Converts (aToken, theSize, [&aFloats] (const char* theText, std::size_t theLength) {
+        return aFloats.Convert (theText, theLength);
+    }, anActual);
+    int32_t anActualInteger = 0;
+    const bool anIntegerActual = Converts (aToken, theSize, PLYRM_AsciiIntegerConversion::Convert, anActualInteger);
+    std::locale::global (theClassic);
+
+    if (aFloatExpected != aFloatActual || (aFloatExpected && !SameBits (anExpected, anActual))) {
+        __builtin_trap();
+    }
     if (anIntegerExpected != anIntegerActual || (anIntegerExpected && anExpectedInteger != anActualInteger)) {
         __builtin_trap();
     }

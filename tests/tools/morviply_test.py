@@ -691,9 +691,13 @@ class Memory(ToolTest):
             [TOOL, "--json", str(path)], capture_output=True, text=True, timeout=60,
             preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
         [report] = [json.loads(line) for line in done.stdout.splitlines()]
-        self.assertEqual(report["error"], {"kind": "out of memory", "step": "open", "type": None,
-                                           "message": "not enough memory to load the file "
-                                                      f"({size} bytes)"})
+        # A stream that fails to hold the contents either raises std::bad_alloc
+        # or answers that the file did not open; both are told as memory.
+        error = report["error"]
+        self.assertEqual(error["kind"], "out of memory", error)
+        self.assertIn(error["step"], ["open", "read"])
+        self.assertRegex(error["message"], rf"^not enough memory to (load|read) the file "
+                                           rf"\({size} bytes\)$")
 
 
 class Version(ToolTest):
