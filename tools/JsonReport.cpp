@@ -114,7 +114,6 @@ Json JsonReport::Make (const ReadOutcome& theOutcome, const ModelSummary& theSum
     aReport["bbox"] = theSummary.BoundingBox
                           ? Json::array ({Triple (theSummary.BoundingBox->Min), Triple (theSummary.BoundingBox->Max)})
                           : Json();
-    aReport["seconds"] = Json {{"read", theOutcome.ReadSeconds}, {"conversion", theOutcome.ConversionSeconds}};
     if (theListHeader) {
         aReport["header"] = theHeader ? HeaderJson (*theHeader) : Json();
     }

@@ -21,7 +21,8 @@ public:
     // "parts", "points", "polygons", "corners", "colors",
     // "invalid_polygons", "polygon_sizes" (vertex count to number of
     // polygons), "bbox" ([[min x, y, z], [max x, y, z]], null without
-    // points), "seconds" ({"read", "conversion"}). `theListHeader` adds
+    // points). The output is the same from run to run, so no times: the
+    // text report gives those. `theListHeader` adds
     // "header" (`theHeader` {"format", "elements"}, null when the header does not
     // parse), `theDump` "point_data", "polygon_data", "color_data" and
     // "color_indices", as the triangle sets hold them.

@@ -28,7 +28,7 @@ TOOL = None
 SAMPLES = None
 
 KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
-        "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox", "seconds"]
+        "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
 DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
 
 # What each sample gives, worked out from its header. The prism's fourth to
