@@ -47,6 +47,11 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     int aStatus = ExitStatus::Read;
     RunTotals aTotals;
     for (const std::string& aFile : theOptions.Files) {
+        // Ctrl-C between two files: the next one is not started.
+        if (Interrupt::Requested()) {
+            aStatus = ExitStatus::Interrupted;
+            break;
+        }
         const ReadOutcome anOutcome = FileImport::Run (theFactory, aFile, aSettings);
         const ModelSummary aSummary (anOutcome.Model);
         const std::optional<HeaderUse> aHeader = theOptions.Header ? ListHeader (anOutcome) : std::nullopt;

@@ -208,7 +208,9 @@ class ExitStatus(ToolTest):
 
     def test_usage_errors(self):
         for arguments in ([], ["--bogus", "a.ply"], ["--cancel-at", "101", "a.ply"],
-                          ["--cancel-at", "half", "a.ply"], ["--progress", "--no-progress", "a.ply"]):
+                          ["--cancel-at", "half", "a.ply"], ["--cancel-at", "nan", "a.ply"],
+                          ["--progress", "--no-progress", "a.ply"],
+                          ["--fail-allocations", "header", "a.ply"]):
             with self.subTest(arguments):
                 status, out, err = run(*arguments)
                 self.assertEqual(status, 2)
