@@ -574,6 +574,8 @@ class Errors(ToolTest):
             ("not a PLY file", "hello world\n", "not a PLY file"),
             ("malformed header", "ply\nformat ascii 1.0\nelement vertex -1\nend_header\n",
              "malformed header"),
+            ("element line that runs into end_header",
+             "ply\nformat ascii 1.0\nelement vertex 1end_header\n0 0 0\n", "malformed header"),
             ("malformed value", ExitStatus.MALFORMED, "malformed value"),
             ("data ends early",
              binary.format("property float x\n").encode() + struct.pack("<2f", 1, 2),
