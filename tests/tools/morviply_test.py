@@ -646,12 +646,25 @@ class Errors(ToolTest):
                 self.assertEqual(err, f"morviply: {path}: cannot open: {why}\n")
 
     def test_permission_denied(self):
-        if os.geteuid() == 0:
-            self.skipTest("the superuser opens every file")
-        path = self.write("locked.ply", (SAMPLES / "cube.ply").read_bytes())
-        path.chmod(0)
-        _, [report], _ = run("--json", path)
-        self.assertEqual(report["error"]["message"], "permission denied")
+        # The superuser opens every file: the tool then runs as nobody, in a
+        # folder that everyone may search.
+        as_nobody = os.geteuid() == 0
+        self.folder.chmod(0o755)
+        cases = [("locked.ply", 0o000, 0o755), ("hidden/cube.ply", 0o644, 0o000)]
+        for name, file_mode, folder_mode in cases:
+            with self.subTest(name):
+                path = self.folder / name
+                path.parent.mkdir(exist_ok=True)
+                path.write_bytes((SAMPLES / "cube.ply").read_bytes())
+                path.chmod(file_mode)
+                path.parent.chmod(folder_mode)
+                self.addCleanup(path.parent.chmod, 0o755)
+                done = subprocess.run([TOOL, "--json", str(path)], capture_output=True, text=True,
+                                      timeout=60,
+                                      preexec_fn=(lambda: os.setuid(65534)) if as_nobody else None)
+                [report] = [json.loads(line) for line in done.stdout.splitlines()]
+                self.assertEqual(report["error"], {"kind": "cannot open", "step": "open",
+                                                   "type": None, "message": "permission denied"})
 
 
 class FifoWriter:
