@@ -22,6 +22,7 @@ import sys
 import tempfile
 import termios
 import threading
+import time
 import unittest
 
 TOOL = None
@@ -320,6 +321,29 @@ class Interrupt(ToolTest):
         [report] = [json.loads(line) for line in out.splitlines()]
         self.assertReport(report, file=str(path), read=False, cancelled=True, error=None, parts=1)
         self.assertLess(report["points"], count)
+
+    def test_a_second_ctrl_c_ends_the_program_at_once(self):
+        # The conversion cannot be cancelled: a second Ctrl-C while it runs
+        # ends the program by the signal.
+        count = 3000000
+        header = ("ply\nformat binary_little_endian 1.0\n"
+                  f"element vertex {count}\nproperty float x\nproperty float y\n"
+                  "property float z\nend_header\n").encode()
+        path = self.write("large.ply", header + struct.pack("<3f", 1, 2, 3) * count)
+        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        drawn = b""
+        while b"converting" not in drawn:
+            chunk = os.read(tool.stderr.fileno(), 4096)
+            self.assertTrue(chunk, "the conversion's phase was never shown")
+            drawn += chunk
+        tool.send_signal(signal.SIGINT)
+        # Two signals sent together would be delivered as one.
+        time.sleep(0.02)
+        tool.send_signal(signal.SIGINT)
+        tool.communicate(timeout=60)
+        self.assertEqual(tool.returncode, -signal.SIGINT)
 
 
 class TextReport(ToolTest):
