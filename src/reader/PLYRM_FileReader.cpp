@@ -71,11 +71,15 @@ bool IsOtherElement (const PLYSchema_Element& theSection)
 }
 
 // Sections after the last element that is read hold nothing the reader
-// wants: they are neither passed over nor counted.
+// wants: they are neither passed over nor counted. Without a known format
+// neither are those after the last element read that has records: nothing
+// after them needs to be read, and passing over needs the format.
 std::size_t SectionsToGoThrough (const PLYSchema_Header& theHeader)
 {
+    const bool hasFormat = theHeader.Format != PLYSchema_Format::Undefined;
     std::size_t aCount = theHeader.Sections.size();
-    while (aCount > 0 && IsOtherElement (*theHeader.Sections[aCount - 1])) {
+    while (aCount > 0 && (IsOtherElement (*theHeader.Sections[aCount - 1])
+                          || (!hasFormat && theHeader.Sections[aCount - 1]->Count <= 0))) {
         --aCount;
     }
     return aCount;
