@@ -2,13 +2,15 @@
 # points, or lacks one of them. Reads the DLL's export table with objdump and
 # compares C++ names by their demangled function name, so that every
 # decoration of one operation (both constructor variants, the const and
-# non-const overloads) counts as that operation.
+# non-const overloads) counts as that operation. Then checks the DLL's version
+# resource (MorviPLY_CheckVersionResource.cmake).
 #
 #   cmake -DDLL=MorviPLY.dll -DOBJDUMP=<objdump> -DCXXFILT=<c++filt>
+#         -DWINDRES=<windres> -DVERSION=<major.minor.patch>
 #         -P MorviPLY_CheckDllExports.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var DLL OBJDUMP CXXFILT)
+foreach(var DLL OBJDUMP CXXFILT WINDRES VERSION)
   if(NOT ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -109,3 +111,6 @@ if(unexpected OR missing)
     "entry points not exported:\n${missing}")
 endif()
 message(STATUS "${DLL}: ${count} exported names, all entry points")
+
+set(FILE ${DLL})
+include(${CMAKE_CURRENT_LIST_DIR}/MorviPLY_CheckVersionResource.cmake)

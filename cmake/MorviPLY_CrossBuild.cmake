@@ -1,5 +1,6 @@
-# What the Windows cross build needs beyond its toolchain file. Included by
-# the top-level CMakeLists.txt before any target is made.
+# What the Windows cross build on Debian needs beyond its toolchain file: the
+# build machine's header-only libraries, seen through links of their own.
+# Included by MorviPLY_Platform.cmake before any target is made.
 
 # Boost is header-only here. The compile gets an include directory holding
 # nothing but a link to the build machine's Boost headers, so that no other
@@ -35,6 +36,3 @@ if(MORVIPLY_TOOLS)
   endforeach()
 endif()
 
-# Windows finds a program's DLLs in the program's own folder: everything that
-# runs goes into one.
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)

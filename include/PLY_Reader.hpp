@@ -1,7 +1,72 @@
-// The PLY reader. ReadFile collects every record of a PLY file (ASCII or
-// binary in either byte order); Transfer adds them to a model as one part
-// with an empty name whose poly representation holds one indexed triangle
-// set.
+// The PLY reader: reads PLY files (ASCII, binary little-endian, binary
+// big-endian) into the host's model data.
+//
+// Reading a file
+//   A reader works in two calls, inherited from Base_Reader:
+//
+//   bool ReadFile (const Base_UTF16String& thePath)
+//     Reads every record of the file into the reader's collected set,
+//     replacing what an earlier read left there. Answers true when the whole
+//     file was read, and false when
+//       - the path is empty, or the file does not open (missing, a folder,
+//         not readable): the collected set then keeps what it held before;
+//       - the read saw a cancellation: the collected set keeps the records
+//         read before it (see Progress and cancellation).
+//   bool Transfer (ModelData_Model& theModel)
+//     Adds to the model one part, with an empty name, whose poly
+//     representation holds one indexed triangle set built from the collected
+//     set: one point per vertex, one polygon per face, colours from the
+//     faces or else from the vertices. It neither checks nor clears the set:
+//     each call adds another part, and a reader that has read nothing adds an
+//     empty one. It reports no failure of its own and answers true; only
+//     running out of memory can end it, with std::bad_alloc.
+//
+// Errors
+//   ReadFile catches nothing: an error met while reading passes to its
+//   caller, after the file is closed and everything of the read is released.
+//   All are std::exception:
+//     morvi::PLY_ReadError (the class morvi::internal::PLYRM_ReadError, a
+//       std::runtime_error; PLYRM_ReadError.hpp): a file that cannot be read
+//       as it stands - no line break at all, no "end_header", data that ends
+//       inside a value, no known format, a property whose type has no reader
+//       or an element that cannot be passed over. what() says what is wrong
+//       and where; Offset() is the byte offset in the file.
+//     boost::bad_lexical_cast (thrown as boost::wrapexcept<...>): a number in
+//       the header or in an ASCII body that does not convert; an ASCII body
+//       that ends early leaves an empty number.
+//     boost::wrapexcept<std::out_of_range> ("string_view::substr"): a header
+//       line that runs into the next element's section.
+//     std::bad_alloc: the host allocator ran out of memory.
+//   The records stored before the error stay in the collected set, and
+//   Transfer transfers them; the next ReadFile on the same reader starts
+//   afresh.
+//
+// Progress and cancellation
+//   A read reports to the reader's ProgressStatus() (0 to 100) and looks at
+//   it for a cancellation before every record of the body. Cancel() may be
+//   called from any thread, and from the status's observer; the observer is
+//   called on the thread that reads. A cancellation stays requested until
+//   the host calls ProgressStatus().Reset(), so later reads of the same
+//   reader stop at their first record too. A file without records is read
+//   to its end whatever the status says.
+//
+// Threads
+//   The plug-in starts no thread and takes no lock. A read runs on the
+//   thread that calls ReadFile, and a reader serves one call at a time:
+//   calls on one reader must not overlap. Separate readers may read on
+//   separate threads at the same time.
+//
+// Parameters
+//   The PLY reader has no settings of its own: its parameters carry the
+//   host's base settings, which ReadFile and Transfer do not consult.
+//
+// Loading the plug-in at run time
+//   A host that loads the library (dlopen, LoadLibraryW) and calls its
+//   CreateConverterFactory must keep the library loaded until everything
+//   the plug-in made is destroyed: the factory, the readers, parameters and
+//   recognizers it made, and any exception caught from it. Their code and
+//   type data live in the library; a host that closed it first crashes when
+//   it releases them. The factory is the host's, to destroy with delete.
 #pragma once
 
 #include "MorviPLY_Export.hpp"

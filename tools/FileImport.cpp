@@ -11,7 +11,7 @@ ReadOutcome FileImport::Run (morvi::Base_ConverterExportedFactory& theFactory, c
 {
     ReadOutcome anOutcome;
     anOutcome.File = theFile;
-    const morvi::Base_UTF16String aPath (theFile.c_str());
+    const morvi::Base_UTF16String aPath = morvi::Base_UTF16String::FromNativePath (theFile.c_str());
     anOutcome.Recognized = theFactory.CanReadFile (aPath);
     if (!anOutcome.Recognized) {
         return anOutcome;

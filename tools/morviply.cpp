@@ -7,6 +7,7 @@
 // does not load; 3 a read raised an error; 4 a file was not recognised. With
 // several files, the highest status met.
 
+#include "tools/ConsoleOutput.hpp"
 #include "tools/FileImport.hpp"
 #include "tools/Interrupt.hpp"
 #include "tools/JsonReport.hpp"
@@ -14,6 +15,7 @@
 #include "tools/Options.hpp"
 #include "tools/PluginLibrary.hpp"
 #include "tools/TextReport.hpp"
+#include "tools/WideCommandLine.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -50,6 +52,14 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
 
 int main (int theArgc, char** theArgv)
 {
+#if defined(_WIN32)
+    // UTF-8 arguments made from the UTF-16 command line; UTF-8 output shown
+    // on a console as what it says.
+    const ConsoleOutput aConsole;
+    WideCommandLine aCommandLine;
+    theArgc = aCommandLine.Count();
+    theArgv = aCommandLine.Arguments();
+#endif
     Options anOptions;
     if (const std::optional<int> anExit = Options::Parse (theArgc, theArgv, anOptions)) {
         return *anExit;

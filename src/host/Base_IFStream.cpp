@@ -11,7 +11,6 @@
 #else
 #  include <cerrno>
 #  include <fcntl.h>
-#  include <sys/mman.h>
 #  include <sys/stat.h>
 #  include <unistd.h>
 #endif
@@ -57,7 +56,8 @@ private:
     HANDLE myHandle;
 };
 
-// Reads the whole file into theBuffer; answers the number of bytes read.
+// Reads the whole file into theBuffer; answers the number of bytes read,
+// fewer than asked for when the file shrank meanwhile.
 uint64_t ReadAll (HANDLE theFile, char* theBuffer, uint64_t theSize)
 {
     uint64_t aDone = 0;
@@ -123,8 +123,12 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
     if (aPath.empty()) {
         return;
     }
-    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    const FileHandle aFile (CreateFileW (aPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    // Other programs may go on reading, writing, renaming and deleting the
+    // file, as they may on Linux: a file that an editor, a viewer or a
+    // scanner still writing holds open reads all the same. Without
+    // FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
+    const FileHandle aFile (CreateFileW (aPath.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER aSize;
     if (aFile.Get() == INVALID_HANDLE_VALUE || GetFileType (aFile.Get()) != FILE_TYPE_DISK
@@ -138,23 +142,25 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
     }
     SYSTEM_INFO aSystem;
     GetSystemInfo (&aSystem);
-    // A view of a read-only mapping cannot reach past the file's end, so the
-    // zero after the contents comes from the rest of the last page; a file
-    // that fills its last page exactly is copied instead.
+    // The zero after the contents is written into the rest of the last page
+    // of a copy-on-write view, which makes that page the stream's own: bytes
+    // that a writer appends meanwhile land in the file's page, not there. A
+    // file that fills its last page exactly is copied instead, and so is one
+    // that shrank below the size just taken.
     if (theMapped && aFileSize % aSystem.dwPageSize != 0 && aFileSize < std::numeric_limits<std::size_t>::max()) {
-        const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-        if (!aMapping.Get()) {
-            return;
-        }
+        const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_WRITECOPY,
+                                                       static_cast<DWORD> (aFileSize >> 32),
+                                                       static_cast<DWORD> (aFileSize), nullptr));
         // The view keeps the mapping object alive once its handle is closed.
-        myMapping = MapViewOfFile (aMapping.Get(), FILE_MAP_READ, 0, 0, 0);
-        if (!myMapping) {
+        void* aView = aMapping.Get() ? MapViewOfFile (aMapping.Get(), FILE_MAP_COPY, 0, 0, 0) : nullptr;
+        if (aView) {
+            static_cast<char*> (aView)[aFileSize] = 0;
+            myMapping = aView;
+            myMappingLength = aFileSize;
+            myData = static_cast<const char*> (aView);
+            mySize = aFileSize;
             return;
         }
-        myMappingLength = aFileSize;
-        myData = static_cast<const char*> (myMapping);
-        mySize = aFileSize;
-        return;
     }
     char* aBuffer = NewBuffer (aFileSize);
     myBuffer = aBuffer;
@@ -173,13 +179,17 @@ Base_IFStream::~Base_IFStream()
 
 #else
 
-Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
+Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool)
 {
     const std::string aPath = thePath.ToNativePath();
     if (aPath.empty()) {
         return;
     }
-    const FileDescriptor aFile (::open (aPath.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK opening a named pipe waits for a writer, for ever
+    // and beyond the reach of cancellation; with it the open returns at once
+    // and the check below refuses whatever is not a regular file before
+    // anything is read from it. For a regular file the flag changes nothing.
+    const FileDescriptor aFile (::open (aPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat aStatus;
     if (aFile.Get() < 0 || ::fstat (aFile.Get(), &aStatus) != 0 || !S_ISREG (aStatus.st_mode)) {
         return;
@@ -189,44 +199,19 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
         myData = theEmptyContents;
         return;
     }
-    if (!theMapped) {
-        char* aBuffer = NewBuffer (aFileSize);
-        myBuffer = aBuffer;
-        mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
-        aBuffer[mySize] = 0;
-        myData = aBuffer;
-        return;
-    }
-    // Reserve room for the contents and one byte more, rounded up to whole
-    // pages, as an anonymous mapping of zeros, then map the file over its
-    // start. The kernel zero-fills the rest of the file's last page; when the
-    // file ends on a page boundary the reserved page after it holds the zero.
-    const uint64_t aPage = static_cast<uint64_t> (::sysconf (_SC_PAGESIZE));
-    if (aFileSize > std::numeric_limits<std::size_t>::max() - aPage) {
-        return;
-    }
-    const uint64_t aLength = (aFileSize + 1 + aPage - 1) / aPage * aPage;
-    void* aRegion = ::mmap (nullptr, static_cast<std::size_t> (aLength), PROT_READ,
-                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (aRegion == MAP_FAILED) {
-        return;
-    }
-    if (::mmap (aRegion, static_cast<std::size_t> (aFileSize), PROT_READ, MAP_PRIVATE | MAP_FIXED, aFile.Get(), 0)
-        == MAP_FAILED) {
-        ::munmap (aRegion, static_cast<std::size_t> (aLength));
-        return;
-    }
-    myMapping = aRegion;
-    myMappingLength = aLength;
-    myData = static_cast<const char*> (aRegion);
-    mySize = aFileSize;
+    // The contents are copied, never mapped: touching a mapped page past the
+    // end of a file that another process shortened meanwhile raises SIGBUS,
+    // which would end the host. A file that shrinks while it is copied gives
+    // the bytes it still holds, and the read reports where they end.
+    char* aBuffer = NewBuffer (aFileSize);
+    myBuffer = aBuffer;
+    mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
+    aBuffer[mySize] = 0;
+    myData = aBuffer;
 }
 
 Base_IFStream::~Base_IFStream()
 {
-    if (myMapping) {
-        ::munmap (myMapping, static_cast<std::size_t> (myMappingLength));
-    }
     morvi_free (myBuffer);
 }
 

@@ -1,4 +1,5 @@
-// A read-only input file whose whole contents are mapped into memory.
+// A read-only input file whose whole contents are in memory for as long as
+// the stream lives.
 #pragma once
 
 #include "host/Base_NoCopy.hpp"
@@ -13,9 +14,12 @@ namespace internal {
 class MORVICORE_EXPORT Base_IFStream : public Base_NoCopy
 {
 public:
-    // Opens the file and, with `theMapped` true, maps it; with false the
-    // contents are read into host memory instead. A missing, unreadable or
-    // non-regular file (a directory, say) leaves the stream closed.
+    // Opens the file and, with `theMapped` true, maps it on Windows, which
+    // forbids shortening a mapped file; elsewhere, and with false, the
+    // contents are read into host memory, so that no other process can pull
+    // them away during a read. A missing or unreadable file, and anything
+    // that is not a regular file (a directory, a named pipe, a device, a
+    // socket), leaves the stream closed, at once and without blocking.
     Base_IFStream (const Base_UTF16String& thePath, bool theMapped);
     ~Base_IFStream();
 
@@ -33,7 +37,7 @@ public:
 private:
     const char* myData = nullptr;
     uint64_t mySize = 0;
-    void* myMapping = nullptr;       // start of the mapped region, if mapped
+    void* myMapping = nullptr;       // start of the mapped view (Windows)
     uint64_t myMappingLength = 0;
     void* myBuffer = nullptr;        // host memory holding a copy, if copied
 };

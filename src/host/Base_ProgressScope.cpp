@@ -19,13 +19,13 @@ Base_ProgressScope::Base_ProgressScope (Base_ProgressStatus& theStatus, double t
     internal::Base_ProgressStatusData& aData = *myStatus;
     if (theWeight >= 0.0) {
         // A share of an operation already under way on this status.
-        myStart = aData.Value;
+        myStart = aData.Value.load (std::memory_order_relaxed);
         mySpan = std::min (theWeight, 100.0 - myStart);
     } else {
         // A new operation: it starts from 0 even when an earlier one on the
         // same status got to 100. Cancellation is kept, so that a request
         // made before the operation began still stops it.
-        aData.Value = 0.0;
+        aData.Value.store (0.0, std::memory_order_relaxed);
         aData.NextNotification = 0.0;
     }
     myUnit = mySpan / 100.0;
@@ -49,10 +49,11 @@ void Base_ProgressScope::Notify() const
     internal::Base_ProgressStatusData& aData = *myStatus;
     // The cap at 100 makes sure the observer hears of the end, however
     // close to it the previous notification was.
-    aData.NextNotification = aData.Value >= 100.0 ? std::numeric_limits<double>::infinity()
-                                                  : std::min (aData.Value + 0.05, 100.0);
+    const double aValue = aData.Value.load (std::memory_order_relaxed);
+    aData.NextNotification = aValue >= 100.0 ? std::numeric_limits<double>::infinity()
+                                             : std::min (aValue + 0.05, 100.0);
     if (aData.Observer) {
-        aData.Observer (aData.Value, aData.ObserverContext);
+        aData.Observer (aValue, aData.ObserverContext);
     }
 }
 

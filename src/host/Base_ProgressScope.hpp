@@ -76,8 +76,8 @@ private:
     void Report (double theValue) const
     {
         internal::Base_ProgressStatusData& aData = *myStatus;
-        if (theValue > aData.Value) {
-            aData.Value = theValue;
+        if (theValue > aData.Value.load (std::memory_order_relaxed)) {
+            aData.Value.store (theValue, std::memory_order_relaxed);
             if (theValue >= aData.NextNotification) {
                 Notify();
             }

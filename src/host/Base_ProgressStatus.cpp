@@ -58,7 +58,7 @@ Base_ProgressStatus::~Base_ProgressStatus()
 void Base_ProgressStatus::Reset()
 {
     myData->Canceled.store (false, std::memory_order_relaxed);
-    myData->Value = 0.0;
+    myData->Value.store (0.0, std::memory_order_relaxed);
     myData->NextNotification = 0.0;
 }
 

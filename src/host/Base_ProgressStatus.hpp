@@ -15,8 +15,13 @@ struct Base_ProgressStatusData
     typedef void (*ObserverFunction) (double theValue, void* theContext);
 
     std::atomic<int> RefCount {1};
+    // A host thread may poll the value and cancel while the operation runs
+    // on another. Neither publishes other data, so relaxed order suffices:
+    // on common processors a relaxed load or store of a double is the plain
+    // move it was before, and a step of progress costs what it did.
     std::atomic<bool> Canceled {false};
-    double Value = 0.0;                 // 0 … 100
+    std::atomic<double> Value {0.0};    // 0 … 100
+    // Only the reporting thread uses the rest.
     double NextNotification = 0.0;      // value from which the observer is told again
     ObserverFunction Observer = nullptr;
     void* ObserverContext = nullptr;
@@ -47,8 +52,8 @@ public:
     // Back to 0 and not cancelled, for the next operation.
     void Reset();
 
-    // The value reached, from 0 to 100.
-    double Value() const { return myData->Value; }
+    // The value reached, from 0 to 100. May be called from any thread.
+    double Value() const { return myData->Value.load (std::memory_order_relaxed); }
 
     // The observer is called on the reporting thread whenever the value has
     // moved on by at least 0.05 since it was last called, and when it reaches

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <string>
 #include <tuple>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -133,6 +138,43 @@ TEST (Base_IFStreamTest, UnreadableFileLeavesTheStreamClosed)
 }
 #endif
 
+// Another process may shorten the file while the stream lives; the stream
+// still holds what the file held when it opened, and reading it raises no
+// signal.
+#if !defined(_WIN32)
+TEST (Base_IFStreamTest, KeepsTheContentsOfAFileShortenedAfterOpening)
+{
+    const std::string aContents = Contents (3 * PageSize() + 5);
+    for (const bool aMapped : {true, false}) {
+        const TempFile aFile (aContents);
+        const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), aMapped);
+        ASSERT_TRUE (aStream.IsOpen());
+        std::filesystem::resize_file (aFile.Path(), 0);
+        ASSERT_EQ (aStream.MMapSize(), aContents.size());
+        EXPECT_EQ (std::memcmp (aStream.MMapData(), aContents.data(), aContents.size()), 0);
+        EXPECT_EQ (aStream.MMapData()[aContents.size()], '\0');
+    }
+}
+
+// Opening a named pipe must not wait for a writer, and whatever is not a
+// regular file is refused before anything is read from it.
+TEST (Base_IFStreamTest, ANamedPipeLeavesTheStreamClosedAtOnce)
+{
+    const TempFile aFile ("");
+    const std::string aPipe = (aFile.Folder() / "pipe.ply").string();
+    ASSERT_EQ (::mkfifo (aPipe.c_str(), 0600), 0);
+    std::future<bool> anOpen = std::async (std::launch::async, [&] {
+        return Base_IFStream (Base_UTF16String (aPipe.c_str()), true).IsOpen();
+    });
+    if (anOpen.wait_for (std::chrono::seconds (10)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening a named pipe blocks";
+        // A writer frees the blocked open, so that the test ends.
+        ::close (::open (aPipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE (anOpen.get());
+}
+#endif
+
 TEST (Base_IFStreamTest, OpensAPathOutsideAscii)
 {
     const TempFile aFile ("ply\n", "gr\xC3\xB6\xC3\x9F" "e-\xE2\x82\xAC.ply");
@@ -140,6 +182,19 @@ TEST (Base_IFStreamTest, OpensAPathOutsideAscii)
     ASSERT_TRUE (aStream.IsOpen());
     EXPECT_STREQ (aStream.MMapData(), "ply\n");
 }
+
+#if !defined(_WIN32)
+TEST (Base_IFStreamTest, OpensAPathThatIsNoUTF8)
+{
+    const TempFile aFolder ("");
+    // Latin-1 "café.ply", written under its raw bytes.
+    const std::string aPath = aFolder.Folder().string() + "/caf\xE9.ply";
+    std::ofstream (aPath, std::ios::binary) << "ply\n";
+    const Base_IFStream aStream (Base_UTF16String::FromNativePath (aPath.c_str()), true);
+    ASSERT_TRUE (aStream.IsOpen());
+    EXPECT_STREQ (aStream.MMapData(), "ply\n");
+}
+#endif
 
 } // namespace
 } // namespace internal

@@ -360,6 +360,19 @@ class Progress(ToolTest):
                 self.assertEqual(err, "")
 
 
+class FileNames(ToolTest):
+    @unittest.skipIf(sys.platform == "win32", "Windows names are UTF-16, never bare bytes")
+    def test_name_that_is_not_utf8_is_read(self):
+        # Latin-1 "café.ply": the byte 0xE9 is no UTF-8, and Linux allows it.
+        path = bytes(self.folder) + b"/caf\xe9.ply"
+        with open(path, "wb") as file:
+            file.write((SAMPLES / "cube.ply").read_bytes())
+        done = subprocess.run([TOOL, "--json", "--no-progress", path], capture_output=True,
+                              timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn(b'"read":true', done.stdout.replace(b" ", b""))
+
+
 if __name__ == "__main__":
     TOOL = sys.argv[1]
     SAMPLES = pathlib.Path(sys.argv[2])

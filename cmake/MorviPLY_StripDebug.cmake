@@ -1,0 +1,37 @@
+# morviply_strip_installed(OBJCOPY OBJDUMP NAMES): run at install time, moves
+# the debug information of each installed file of one of NAMES (file names,
+# no folder) to NAME.debug beside it and links the two by .gnu_debuglink.
+# A file that holds no DWARF (a Release build, or one stripped by an earlier
+# install that found it up to date) is left as it is, and so is its .debug.
+function(morviply_strip_installed objcopy objdump names)
+  foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    get_filename_component(name "${file}" NAME)
+    if(NOT name IN_LIST names OR NOT EXISTS "${file}")
+      continue()
+    endif()
+    get_filename_component(folder "${file}" DIRECTORY)
+    set(debug "${file}.debug")
+    execute_process(COMMAND ${objdump} -h "${file}" OUTPUT_VARIABLE sections
+      RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${objdump} -h ${file} failed: ${result}")
+    endif()
+    if(sections MATCHES "[ \t]\\.debug_info[ \t]")
+      message(STATUS "Stripping: ${file} (debug information in ${name}.debug)")
+      # The link holds the debug file's name alone and its checksum, so the
+      # pair may move together.
+      foreach(step "--only-keep-debug;${name};${name}.debug"
+                   "--strip-debug;--add-gnu-debuglink=${name}.debug;${name}")
+        execute_process(COMMAND ${objcopy} ${step} WORKING_DIRECTORY "${folder}"
+          RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+          message(FATAL_ERROR "${objcopy} ${step} in ${folder} failed: ${result}")
+        endif()
+      endforeach()
+    endif()
+    if(EXISTS "${debug}")
+      list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${debug}")
+    endif()
+  endforeach()
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
+endfunction()

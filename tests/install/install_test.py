@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""What a host application's developer meets in an installed MorviPLY.
+
+Usage: install_test.py BUILD_DIR
+
+Installs BUILD_DIR into a temporary prefix and moves the prefix elsewhere, so
+that nothing can lean on the paths it was installed to. Against the moved
+prefix alone it then checks that
+  - the programs of examples/ are the ones the README shows;
+  - only public headers are installed, and each compiles with nothing but the
+    prefix's include folder on the include path;
+  - every RUNPATH is relative to the binary's own folder ($ORIGIN);
+  - the plug-in exports its entry points and the type information of its
+    read error, and nothing else of its own (the type information of
+    standard and Boost classes is not its own);
+  - examples/ builds through find_package(MorviPLY), and link_plugin also
+    through pkg-config; each program reads samples/cube.ply and prints the
+    counts that the installed morviply reports, and link_plugin catches the
+    plug-in's read error by its class;
+  - examples/ builds with the source tree added by add_subdirectory, which
+    then brings no tests along.
+"""
+
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+SOURCE = Path(__file__).resolve().parents[2]
+SAMPLE = SOURCE / "samples" / "cube.ply"
+JOBS = "6"
+
+# The exported C++ entry points, demangled. The C entry points are told by
+# their names: the factory entry and the C# and Java wrappers.
+CXX_ENTRY_POINTS = {
+    "morvi::PLY_Reader::PLY_Reader()",
+    "morvi::PLY_Reader::Parameters()",
+    "morvi::PLY_Reader::Parameters() const",
+    "morvi::PLY_ReaderParameters::PLY_ReaderParameters()",
+    "morvi::internal::PLY_ReaderImpl::ReadFile(morvi::Base_UTF16String const&)",
+    "morvi::internal::PLY_ReaderImpl::Transfer(morvi::ModelData_Model&)",
+    "morvi::internal::PLYRM_HeaderParser::Parse(morvi::internal::PLYRM_ByteSource&)",
+    "morvi::internal::PLYGGeom_ITSConverter::Convert(morvi::internal::PLYSchema_IndexedTriangleSet const&)",
+}
+C_ENTRY_POINT = re.compile(
+    r"CreateConverterFactory|CSharp_morvi_\w+|Java_morvi_MorviPLYJNI_\w+|SWIGRegister\w+_MorviPLY")
+ERROR_CLASS = "morvi::internal::PLYRM_ReadError"
+ERROR_TYPE_DATA = {f"typeinfo for {ERROR_CLASS}", f"typeinfo name for {ERROR_CLASS}",
+                   f"vtable for {ERROR_CLASS}"}
+# The type data of standard and Boost classes that the plug-in instantiates,
+# among them the exceptions it lets pass (boost::bad_lexical_cast ...), which
+# the host must be able to catch too.
+FOREIGN_TYPE_DATA = re.compile(r"(typeinfo|typeinfo name|vtable) for (std|boost)::.*")
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print(f"FAILED: {message}", file=sys.stderr)
+
+
+def run(command, **kwargs):
+    """Runs a command with a clean library path; its output, or None when it fails."""
+    env = dict(os.environ)
+    env.pop("LD_LIBRARY_PATH", None)
+    env.update(kwargs.pop("env", {}))
+    result = subprocess.run([str(c) for c in command], capture_output=True, text=True, env=env,
+                            **kwargs)
+    if result.returncode != 0:
+        fail(f"{' '.join(map(str, command))} ended with {result.returncode}:\n"
+             f"{result.stdout}{result.stderr}")
+        return None
+    return result.stdout
+
+
+def check_readme():
+    """The README shows each file of examples/ in a block after a line naming it."""
+    readme = (SOURCE / "README.md").read_text()
+    for source in sorted((SOURCE / "examples").iterdir()):
+        name = f"examples/{source.name}"
+        block = re.search(r"`" + re.escape(name) + r"`[^\n]*\n+```[a-z]*\n(.*?)```", readme, re.S)
+        if not block:
+            fail(f"the README does not show {name}")
+        elif block.group(1) != source.read_text():
+            fail(f"the README's {name} differs from the file")
+
+
+def check_headers(prefix):
+    include = prefix / "include"
+    headers = sorted(p.relative_to(include) for p in include.rglob("*") if p.is_file())
+    for header in headers:
+        public = SOURCE / "include" / header if header.parent == Path(".") else None
+        host = SOURCE / "src" / header if header.parent == Path("host") else None
+        if not ((public and public.exists()) or (host and host.exists())):
+            fail(f"include/{header} is installed but is no public header")
+
+    def compile_alone(header):
+        return header, subprocess.run(
+            ["g++", "-std=c++17", "-fsyntax-only", "-Wall", f"-I{include}", "-x", "c++", "-"],
+            input=f'#include "{header.as_posix()}"\n', capture_output=True, text=True)
+
+    with concurrent.futures.ThreadPoolExecutor(int(JOBS)) as pool:
+        for header, result in pool.map(compile_alone, headers):
+            if result.returncode != 0:
+                fail(f"include/{header} does not compile on its own:\n{result.stderr}")
+    if not headers:
+        fail("no header is installed")
+
+
+def elf_files(prefix):
+    for folder in ("bin", "lib"):
+        for path in sorted((prefix / folder).glob("*")):
+            if path.is_file() and not path.is_symlink() and path.read_bytes()[:4] == b"\x7fELF":
+                yield path
+
+
+def check_runpaths(prefix):
+    for path in elf_files(prefix):
+        dynamic = run(["readelf", "-d", path]) or ""
+        for kind, value in re.findall(r"\((RUNPATH|RPATH)\)\s+Library r\w*path: \[(.*)\]", dynamic):
+            for entry in value.split(":"):
+                if not entry.startswith("$ORIGIN"):
+                    fail(f"{path.relative_to(prefix)} has the {kind} entry '{entry}'")
+
+
+def check_exports(plugin):
+    symbols = run(["nm", "-D", "--defined-only", plugin]) or ""
+    demangled = run(["c++filt"], input=symbols) or ""
+    names = set()
+    for raw, line in zip(symbols.splitlines(), demangled.splitlines()):
+        fields = raw.split(maxsplit=2)
+        if len(fields) < 3:
+            continue
+        name = line.split(maxsplit=2)[2]
+        names.add(name)
+        if fields[1] == "u" and name.startswith("std::"):
+            continue  # template statics of the standard library, unique by the loader's rule
+        if (name in CXX_ENTRY_POINTS or name in ERROR_TYPE_DATA or C_ENTRY_POINT.fullmatch(name)
+                or FOREIGN_TYPE_DATA.fullmatch(name)):
+            continue
+        fail(f"the plug-in exports {name}")
+    for name in sorted(CXX_ENTRY_POINTS | ERROR_TYPE_DATA | {"CreateConverterFactory"}):
+        if name not in names:
+            fail(f"the plug-in does not export {name}")
+
+
+def expected_counts(prefix):
+    """The counts that the installed command-line host reports for the sample."""
+    output = run([prefix / "bin" / "morviply", "--json", "--no-progress", SAMPLE])
+    if output is None:
+        return None
+    report = json.loads(output.splitlines()[0])
+    return f"points {report['points']}\npolygons {report['polygons']}\ncolours {report['colors']}\n"
+
+
+def check_program(command, expected):
+    output = run(command)
+    if output is not None and output != expected:
+        fail(f"{command[0]} printed\n{output}instead of\n{expected}")
+
+
+def check_catches_read_error(program, work):
+    """A header that does not end raises the plug-in's read error, which the
+    program catches by its class."""
+    broken = work / "broken.ply"
+    broken.write_bytes(b"ply\nformat ascii 1.0\nelement vertex 1\n")
+    result = subprocess.run([str(program), str(broken)], capture_output=True, text=True)
+    if result.returncode != 1 or "not a readable PLY file" not in result.stderr:
+        fail(f"{program.name} did not catch the read error by its class: {result.stderr}")
+
+
+def main():
+    build = Path(sys.argv[1]).resolve()
+    with tempfile.TemporaryDirectory() as temporary:
+        work = Path(temporary)
+        if run(["cmake", "--install", build, "--prefix", work / "installed"]) is None:
+            return 1
+        prefix = work / "moved"
+        shutil.move(work / "installed", prefix)
+
+        check_readme()
+        check_headers(prefix)
+        check_runpaths(prefix)
+        soname = re.search(r"\(SONAME\)\s+Library soname: \[(.*)\]",
+                           run(["readelf", "-d", prefix / "lib" / "libMorviPLY.so"]) or "")
+        plugin = prefix / "lib" / (soname.group(1) if soname else "libMorviPLY.so")
+        check_exports(plugin)
+        expected = expected_counts(prefix)
+
+        examples = work / "examples"
+        configured = run(["cmake", "-S", SOURCE / "examples", "-B", examples,
+                          f"-DCMAKE_PREFIX_PATH={prefix}",
+                          "-DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF",
+                          "-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF",
+                          "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"])
+        if configured is not None:
+            cache = (examples / "CMakeCache.txt").read_text()
+            found = re.search(r"^MorviPLY_DIR:PATH=(.*)$", cache, re.M)
+            if not found or not Path(found.group(1)).resolve().is_relative_to(prefix.resolve()):
+                fail(f"find_package(MorviPLY) found {found and found.group(1)}, not the moved prefix")
+            if run(["cmake", "--build", examples, "-j", JOBS]) is not None and expected:
+                check_program([examples / "link_plugin", SAMPLE], expected)
+                check_catches_read_error(examples / "link_plugin", work)
+                check_program([examples / "load_plugin", plugin, SAMPLE], expected)
+
+        flags = run(["pkg-config", "--cflags", "--libs", "morviply"],
+                    env={"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"),
+                         "PKG_CONFIG_PATH": ""})
+        if flags is not None:
+            program = work / "link_plugin_pc"
+            if run(["g++", "-std=c++17", "-Wall", "-Werror", SOURCE / "examples" / "link_plugin.cpp",
+                    *flags.split(), f"-Wl,-rpath,{prefix / 'lib'}", "-o", program]) is not None \
+                    and expected:
+                check_program([program, SAMPLE], expected)
+
+        # The source tree inside another project: the libraries, no tests.
+        nested = work / "nested"
+        if run(["cmake", "-S", SOURCE / "examples", "-B", nested,
+                f"-DMORVIPLY_SOURCE_DIR={SOURCE}"]) is not None \
+                and run(["cmake", "--build", nested, "-j", JOBS]) is not None and expected:
+            check_program([nested / "link_plugin", SAMPLE], expected)
+            listed = run(["ctest", "--test-dir", nested, "-N"]) or ""
+            if "Total Tests: 0" not in listed:
+                fail(f"added with add_subdirectory, the tree brings tests along:\n{listed}")
+
+    if failures:
+        print(f"install test: {len(failures)} check(s) failed", file=sys.stderr)
+        return 1
+    print("install test: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
