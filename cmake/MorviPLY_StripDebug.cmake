@@ -3,6 +3,8 @@
 # no folder) to NAME.debug beside it and links the two by .gnu_debuglink.
 # A file that holds no DWARF (a Release build, or one stripped by an earlier
 # install that found it up to date) is left as it is, and so is its .debug.
+# An install script runs with the policies of CMake 2.x, before if(IN_LIST).
+cmake_policy(SET CMP0057 NEW)
 function(morviply_strip_installed objcopy objdump names)
   foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
     get_filename_component(name "${file}" NAME)
