@@ -4,6 +4,8 @@
 #   MORVIPLY_WINDOWS        the target is Windows (MinGW or Microsoft's compiler)
 #   MORVIPLY_WINDOWS_CROSS  Windows, cross-built on Debian with MinGW-w64: the
 #                           dependencies come from the build machine's packages
+#   MORVIPLY_MINGW          Windows with the MinGW-w64 toolchain, whose GNU
+#                           binutils (objdump, objcopy) read and strip the files
 #   MORVIPLY_MSVC_FLAGS     the compiler takes Microsoft's options (cl, clang-cl)
 # and calls morviply_warnings(target) for the project's own targets.
 
@@ -12,7 +14,12 @@ if(WIN32)
 else()
   set(MORVIPLY_WINDOWS OFF)
 endif()
-if(MORVIPLY_WINDOWS AND CMAKE_CROSSCOMPILING AND MINGW)
+if(MORVIPLY_WINDOWS AND MINGW)
+  set(MORVIPLY_MINGW ON)
+else()
+  set(MORVIPLY_MINGW OFF)
+endif()
+if(MORVIPLY_MINGW AND CMAKE_CROSSCOMPILING)
   set(MORVIPLY_WINDOWS_CROSS ON)
 else()
   set(MORVIPLY_WINDOWS_CROSS OFF)
@@ -33,9 +40,9 @@ endif()
 option(MORVIPLY_MIMALLOC "Serve the host allocator from mimalloc (needs the mimalloc package)"
   ${morviply_mimalloc_default})
 
-if(MORVIPLY_MSVC_FLAGS AND MORVIPLY_SANITIZE)
-  message(FATAL_ERROR "MORVIPLY_SANITIZE needs GCC or Clang: Microsoft's compiler has no "
-    "UndefinedBehaviorSanitizer")
+if(MORVIPLY_MSVC_FLAGS AND (MORVIPLY_SANITIZE OR MORVIPLY_TSAN))
+  message(FATAL_ERROR "MORVIPLY_SANITIZE and MORVIPLY_TSAN need GCC or Clang: Microsoft's "
+    "compiler has neither UndefinedBehaviorSanitizer nor ThreadSanitizer")
 endif()
 
 if(MORVIPLY_MSVC_FLAGS)

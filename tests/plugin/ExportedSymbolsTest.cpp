@@ -165,6 +165,17 @@ TEST (MorviPLY, ExportsItsEntryPointsAndNoOtherFunctionOrVariable)
     }
 }
 
+// A host catches the plug-in's read error by its class only if the type
+// information is the plug-in's to give.
+TEST (MorviPLY, ExportsTheTypeInformationOfItsReadError)
+{
+    bool aFound = false;
+    for (const Symbol& aSymbol : DefinedSymbols (MORVIPLY_PLUGIN_PATH)) {
+        aFound = aFound || aSymbol.Demangled == "typeinfo for morvi::internal::PLYRM_ReadError";
+    }
+    EXPECT_TRUE (aFound);
+}
+
 // The check itself: what counts as the plug-in's own name.
 TEST (MorviPLY, ExportCheckTellsOwnNamesFromAllowedOnes)
 {
