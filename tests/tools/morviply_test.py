@@ -227,13 +227,15 @@ class ExitStatus(ToolTest):
                             b"property float x\nproperty float y\nproperty float z\nend_header\n")
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
-            ("bad-token.ply", self.MALFORMED, "boost::wrapexcept<boost::bad_lexical_cast>",
-             "bad lexical cast: source type value could not be interpreted as target",
+            ("bad-token.ply", self.MALFORMED, "morvi::internal::PLYRM_MalformedValue",
+             'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
+             'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
             # Cut inside the second vertex, after its x.
             ("truncated.ply", truncated_header + struct.pack("<4f", 1, 2, 3, 4),
              "morvi::internal::PLYRM_ReadError",
-             f"The data ends inside a 4-byte value (byte offset {len(truncated_header) + 16})",
+             'Element "vertex", record 2 of 2, property 2 "y" of type "float": '
+             f"the data ends before the value (byte offset {len(truncated_header) + 16})",
              [[1, 2, 3]]),
             ("unended-header.ply", unended, "morvi::internal::PLYRM_ReadError",
              f'Missing "end_header": the header does not end (byte offset {len(unended)})', []),
@@ -319,7 +321,7 @@ class TextReport(ToolTest):
         unrecognised = self.write("notes.txt", "")
         missing = self.folder / "missing.ply"
         cases = [
-            (bad, 3, "boost::wrapexcept<boost::bad_lexical_cast>: "),
+            (bad, 3, "morvi::internal::PLYRM_MalformedValue: "),
             (missing, 1, "cannot be opened"),
             (unrecognised, 4, "not a file that the plug-in reads"),
         ]
