@@ -246,13 +246,15 @@ class ExitStatus(ToolTest):
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
             ("bad-token.ply", self.MALFORMED, "malformed value",
-             "boost::wrapexcept<boost::bad_lexical_cast>",
-             "bad lexical cast: source type value could not be interpreted as target",
+             "morvi::internal::PLYRM_MalformedValue",
+             'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
+             'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
             # Cut inside the second vertex, after its x.
             ("truncated.ply", truncated_header + struct.pack("<4f", 1, 2, 3, 4),
              "data ends early", "morvi::internal::PLYRM_ReadError",
-             f"The data ends inside a 4-byte value (byte offset {len(truncated_header) + 16})",
+             'Element "vertex", record 2 of 2, property 2 "y" of type "float": '
+             f"the data ends before the value (byte offset {len(truncated_header) + 16})",
              [[1, 2, 3]]),
             ("unended-header.ply", unended, "malformed header", "morvi::internal::PLYRM_ReadError",
              f'Missing "end_header": the header does not end (byte offset {len(unended)})', []),
