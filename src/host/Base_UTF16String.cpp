@@ -8,10 +8,18 @@ namespace {
 
 constexpr char32_t theReplacement = 0xFFFD;
 
+// What DecodeOne answers for an ill-formed sequence: no code point.
+constexpr char32_t theIllFormed = 0x110000;
+
+// The lone low surrogates that stand for the bytes 0x80 … 0xFF of a path
+// that are not well-formed UTF-8. A byte below 0x80 is always well-formed.
+constexpr char16_t theEscapeBase = 0xDC00;
+bool IsEscape (char16_t theUnit) { return theUnit >= 0xDC80 && theUnit <= 0xDCFF; }
+
 // Decodes one UTF-8 sequence starting at theText[thePosition] and moves the
-// position past it. An ill-formed sequence yields U+FFFD for its maximal
-// well-formed prefix (at least one byte), as Unicode recommends, so that
-// decoding resumes at the first byte that cannot continue the sequence.
+// position past it. An ill-formed sequence yields theIllFormed for its
+// maximal well-formed prefix (at least one byte), as Unicode recommends, so
+// that decoding resumes at the first byte that cannot continue the sequence.
 char32_t DecodeOne (const unsigned char* theText, std::size_t theLength, std::size_t& thePosition)
 {
     const unsigned char aLead = theText[thePosition++];
@@ -44,15 +52,15 @@ char32_t DecodeOne (const unsigned char* theText, std::size_t theLength, std::si
             aHigh = 0x8F;
         }
     } else {
-        return theReplacement;
+        return theIllFormed;
     }
     for (int i = 0; i < aTrailCount; ++i) {
         if (thePosition >= theLength) {
-            return theReplacement;
+            return theIllFormed;
         }
         const unsigned char aTrail = theText[thePosition];
         if (aTrail < aLow || aTrail > aHigh) {
-            return theReplacement;
+            return theIllFormed;
         }
         aCode = (aCode << 6) | (aTrail & 0x3F);
         ++thePosition;
@@ -84,6 +92,59 @@ void AppendUTF8 (std::string& theText, char32_t theCode)
 bool IsHighSurrogate (char16_t theUnit) { return theUnit >= 0xD800 && theUnit <= 0xDBFF; }
 bool IsLowSurrogate (char16_t theUnit) { return theUnit >= 0xDC00 && theUnit <= 0xDFFF; }
 
+// Appends the UTF-16 form of UTF-8 text. What is ill-formed becomes one
+// U+FFFD per maximal ill-formed sequence, or with `theEscaped` one escape
+// unit per byte.
+void AppendUTF16 (Base_UTF16String::StorageType& theData, const char* theUTF8, std::size_t theLength,
+                  bool theEscaped)
+{
+    // UTF-16 never needs more units than UTF-8 has bytes.
+    theData.reserve (theLength);
+    const unsigned char* aText = reinterpret_cast<const unsigned char*> (theUTF8);
+    std::size_t aPosition = 0;
+    while (aPosition < theLength) {
+        const std::size_t aStart = aPosition;
+        const char32_t aCode = DecodeOne (aText, theLength, aPosition);
+        if (aCode == theIllFormed && theEscaped) {
+            for (std::size_t i = aStart; i < aPosition; ++i) {
+                theData += static_cast<char16_t> (theEscapeBase + aText[i]);
+            }
+        } else if (aCode == theIllFormed) {
+            theData += static_cast<char16_t> (theReplacement);
+        } else if (aCode < 0x10000) {
+            theData += static_cast<char16_t> (aCode);
+        } else {
+            const char32_t anOffset = aCode - 0x10000;
+            theData += static_cast<char16_t> (0xD800 + (anOffset >> 10));
+            theData += static_cast<char16_t> (0xDC00 + (anOffset & 0x3FF));
+        }
+    }
+}
+
+// UTF-8 text of the code units; an unpaired surrogate becomes U+FFFD, or
+// with `theEscaped` an escape unit becomes the byte it stands for.
+std::string EncodeUTF8 (const Base_UTF16String::StorageType& theData, bool theEscaped)
+{
+    std::string aText;
+    aText.reserve (theData.size());
+    const std::size_t aLength = theData.size();
+    for (std::size_t i = 0; i < aLength; ++i) {
+        const char16_t aUnit = theData[i];
+        if (IsHighSurrogate (aUnit) && i + 1 < aLength && IsLowSurrogate (theData[i + 1])) {
+            const char16_t aLow = theData[++i];
+            AppendUTF8 (aText, 0x10000 + ((static_cast<char32_t> (aUnit) - 0xD800) << 10)
+                                   + (static_cast<char32_t> (aLow) - 0xDC00));
+        } else if (theEscaped && IsEscape (aUnit)) {
+            aText += static_cast<char> (aUnit - theEscapeBase);
+        } else if (IsHighSurrogate (aUnit) || IsLowSurrogate (aUnit)) {
+            AppendUTF8 (aText, theReplacement);
+        } else {
+            AppendUTF8 (aText, aUnit);
+        }
+    }
+    return aText;
+}
+
 } // namespace
 
 Base_UTF16String::Base_UTF16String (const char* theUTF8)
@@ -92,23 +153,18 @@ Base_UTF16String::Base_UTF16String (const char* theUTF8)
 
 Base_UTF16String::Base_UTF16String (const char* theUTF8, std::size_t theLength)
 {
-    if (!theUTF8) {
-        return;
+    if (theUTF8) {
+        AppendUTF16 (myData, theUTF8, theLength, false);
     }
-    // UTF-16 never needs more units than UTF-8 has bytes.
-    myData.reserve (theLength);
-    const unsigned char* aText = reinterpret_cast<const unsigned char*> (theUTF8);
-    std::size_t aPosition = 0;
-    while (aPosition < theLength) {
-        const char32_t aCode = DecodeOne (aText, theLength, aPosition);
-        if (aCode < 0x10000) {
-            myData += static_cast<char16_t> (aCode);
-        } else {
-            const char32_t anOffset = aCode - 0x10000;
-            myData += static_cast<char16_t> (0xD800 + (anOffset >> 10));
-            myData += static_cast<char16_t> (0xDC00 + (anOffset & 0x3FF));
-        }
+}
+
+Base_UTF16String Base_UTF16String::FromNativePath (const char* thePath)
+{
+    Base_UTF16String aPath;
+    if (thePath) {
+        AppendUTF16 (aPath.myData, thePath, std::strlen (thePath), true);
     }
+    return aPath;
 }
 
 Base_UTF16String::Base_UTF16String (const char16_t* theUTF16)
@@ -120,22 +176,7 @@ Base_UTF16String::Base_UTF16String (const char16_t* theUTF16)
 
 std::string Base_UTF16String::ToUTF8() const
 {
-    std::string aText;
-    aText.reserve (myData.size());
-    const std::size_t aLength = myData.size();
-    for (std::size_t i = 0; i < aLength; ++i) {
-        const char16_t aUnit = myData[i];
-        if (IsHighSurrogate (aUnit) && i + 1 < aLength && IsLowSurrogate (myData[i + 1])) {
-            const char16_t aLow = myData[++i];
-            AppendUTF8 (aText, 0x10000 + ((static_cast<char32_t> (aUnit) - 0xD800) << 10)
-                                   + (static_cast<char32_t> (aLow) - 0xDC00));
-        } else if (IsHighSurrogate (aUnit) || IsLowSurrogate (aUnit)) {
-            AppendUTF8 (aText, theReplacement);
-        } else {
-            AppendUTF8 (aText, aUnit);
-        }
-    }
-    return aText;
+    return EncodeUTF8 (myData, false);
 }
 
 Base_UTF16String::NativePathType Base_UTF16String::ToNativePath() const
@@ -144,7 +185,7 @@ Base_UTF16String::NativePathType Base_UTF16String::ToNativePath() const
     // wchar_t is a UTF-16 code unit on Windows.
     return NativePathType (myData.begin(), myData.end());
 #else
-    return ToUTF8();
+    return EncodeUTF8 (myData, true);
 #endif
 }
 

@@ -23,6 +23,14 @@ public:
     Base_UTF16String (const char* theUTF8);
     Base_UTF16String (const char* theUTF8, std::size_t theLength);
 
+    // From a zero-terminated path as the system's narrow interfaces give it:
+    // bytes, which on Linux need not be UTF-8 (on Windows they are UTF-8).
+    // Well-formed UTF-8 converts as above; every other byte b becomes the
+    // lone surrogate U+DC00 + b (U+DC80 … U+DCFF), which ToNativePath turns
+    // back into b, so that a path of any bytes names the same file after the
+    // round trip. A null pointer gives the empty string.
+    static Base_UTF16String FromNativePath (const char* thePath);
+
     // From zero-terminated UTF-16 code units.
     Base_UTF16String (const char16_t* theUTF16);
 
@@ -40,7 +48,9 @@ public:
     using NativePathType = std::string;
 #endif
     // The form the operating system takes paths in: wide characters on
-    // Windows, UTF-8 elsewhere.
+    // Windows; elsewhere UTF-8, in which the lone surrogates U+DC80 …
+    // U+DCFF become the single bytes 0x80 … 0xFF they stand for (see
+    // FromNativePath) and other unpaired surrogates U+FFFD.
     NativePathType ToNativePath() const;
 
     bool operator== (const Base_UTF16String& theOther) const { return myData == theOther.myData; }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <tuple>
@@ -181,6 +182,19 @@ TEST (Base_IFStreamTest, OpensAPathOutsideAscii)
     ASSERT_TRUE (aStream.IsOpen());
     EXPECT_STREQ (aStream.MMapData(), "ply\n");
 }
+
+#if !defined(_WIN32)
+TEST (Base_IFStreamTest, OpensAPathThatIsNoUTF8)
+{
+    const TempFile aFolder ("");
+    // Latin-1 "café.ply", written under its raw bytes.
+    const std::string aPath = aFolder.Folder().string() + "/caf\xE9.ply";
+    std::ofstream (aPath, std::ios::binary) << "ply\n";
+    const Base_IFStream aStream (Base_UTF16String::FromNativePath (aPath.c_str()), true);
+    ASSERT_TRUE (aStream.IsOpen());
+    EXPECT_STREQ (aStream.MMapData(), "ply\n");
+}
+#endif
 
 } // namespace
 } // namespace internal

@@ -68,6 +68,49 @@ INSTANTIATE_TEST_SUITE_P (
                        Conversion {"NeverALead", "\xF5\xFF", u"\uFFFD\uFFFD"}),
     [] (const ::testing::TestParamInfo<Conversion>& theInfo) { return std::string (theInfo.param.Name); });
 
+class Base_UTF16StringPathTest : public ::testing::TestWithParam<Conversion>
+{};
+
+// A path of any bytes comes back as the same bytes; each byte that is not
+// well-formed UTF-8 is one escape unit U+DC00 + byte on the way.
+TEST_P (Base_UTF16StringPathTest, RoundTripsEveryByteSequence)
+{
+    const Conversion& aCase = GetParam();
+    const Base_UTF16String aPath = Base_UTF16String::FromNativePath (aCase.UTF8.c_str());
+    EXPECT_EQ (Units (aPath), aCase.UTF16);
+#if !defined(_WIN32)
+    EXPECT_EQ (aPath.ToNativePath(), aCase.UTF8);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Paths, Base_UTF16StringPathTest,
+    ::testing::Values (Conversion {"WellFormed", "d/gr\xC3\xB6\xC3\x9F" "e-\xF0\x9F\x98\x80.ply", u"d/gr\u00F6\u00DFe-\U0001F600.ply"},
+                       Conversion {"Latin1", "caf\xE9.ply", u"caf\xDCE9.ply"},
+                       Conversion {"TruncatedBeforeAscii", "\xE2\x82" "a", u"\xDCE2\xDC82" "a"},
+                       Conversion {"EncodedSurrogate", "\xED\xB3\xA9", u"\xDCED\xDCB3\xDCA9"},
+                       Conversion {"Overlong", "\xC0\xAF", u"\xDCC0\xDCAF"},
+                       Conversion {"NeverALead", "\xFF\xFE", u"\xDCFF\xDCFE"},
+                       Conversion {"WellFormedReplacement", "\xEF\xBF\xBD", u"\uFFFD"},
+                       Conversion {"PairEndingInAnEscapeValue", "\xF0\x90\x82\x80", u"\U00010080"}),
+    [] (const ::testing::TestParamInfo<Conversion>& theInfo) { return std::string (theInfo.param.Name); });
+
+TEST (Base_UTF16StringTest, EveryByteRoundTripsAsAPath)
+{
+    std::string aBytes;
+    for (int i = 1; i < 256; ++i) {
+        aBytes += static_cast<char> (i);
+        aBytes += static_cast<char> (255 - i / 2);
+    }
+    const Base_UTF16String aPath = Base_UTF16String::FromNativePath (aBytes.c_str());
+#if !defined(_WIN32)
+    EXPECT_EQ (aPath.ToNativePath(), aBytes);
+#endif
+    // Only paths keep the bytes: as text the escapes are no characters.
+    EXPECT_EQ (Base_UTF16String::FromNativePath ("caf\xE9").ToUTF8(), "caf\xEF\xBF\xBD");
+    EXPECT_TRUE (Base_UTF16String::FromNativePath (nullptr).IsEmpty());
+}
+
 TEST (Base_UTF16StringTest, UnpairedSurrogatesBecomeReplacementsInUTF8)
 {
     const char16_t aUnits[] = {u'a', 0xD800, u'b', 0xDC00, 0xDBFF, 0};

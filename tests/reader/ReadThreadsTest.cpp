@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,11 +34,25 @@ std::string AsciiVertices()
     return aText;
 }
 
+void WaitForCancellation (double theValue, void* theStatus)
+{
+    const Base_ProgressStatus& aStatus = *static_cast<const Base_ProgressStatus*> (theStatus);
+    const auto aLimit = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+    while (theValue > 7.0 && !aStatus.WasCanceled() && std::chrono::steady_clock::now() < aLimit) {
+        std::this_thread::yield();
+    }
+}
+
 TEST (ReadThreads, AnotherThreadPollsTheProgressAndCancels)
 {
     const TempFile aFile (AsciiVertices());
     const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
     Base_ProgressStatus aStatus = aReader->ProgressStatus();
+    // Once in the body the read waits for the cancellation, so that it
+    // cannot end before the polling thread has seen it there, however the
+    // threads are scheduled. The flag is read relaxed and orders nothing:
+    // the value stays unsynchronised between the threads.
+    aStatus.SetObserver (&WaitForCancellation, &aStatus);
 
     std::atomic<bool> aFinished {false};
     ReadOutcome anOutcome;
