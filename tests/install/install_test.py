@@ -139,8 +139,11 @@ def check_exports(plugin):
             continue
         name = line.split(maxsplit=2)[2]
         names.add(name)
-        if fields[1] == "u" and name.startswith("std::"):
-            continue  # template statics of the standard library, unique by the loader's rule
+        if fields[1] in ("u", "W") and name.startswith("std::"):
+            # Instances of the standard library's templates, weak or unique,
+            # which the compiler leaves visible because the library declares
+            # its namespace so; the loader merges them with every other copy.
+            continue
         if (name in CXX_ENTRY_POINTS or name in ERROR_TYPE_DATA or C_ENTRY_POINT.fullmatch(name)
                 or FOREIGN_TYPE_DATA.fullmatch(name)):
             continue
