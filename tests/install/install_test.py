@@ -139,7 +139,7 @@ def check_exports(plugin):
             continue
         name = line.split(maxsplit=2)[2]
         names.add(name)
-        if fields[1] in ("u", "W") and name.startswith("std::"):
+        if fields[1] in ("u", "W") and re.match(r"(\w+ )?std::", name):
             # Instances of the standard library's templates, weak or unique,
             # which the compiler leaves visible because the library declares
             # its namespace so; the loader merges them with every other copy.
