@@ -7,7 +7,7 @@
 #
 #   cmake -DDLL=MorviPLY.dll -DOBJDUMP=<objdump> -DCXXFILT=<c++filt>
 #         -DWINDRES=<windres> -DVERSION=<major.minor.patch>
-#         [-DBINDINGS=ON] -P MorviPLY_CheckDllExports.cmake
+#         -P MorviPLY_CheckDllExports.cmake
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var DLL OBJDUMP CXXFILT WINDRES VERSION)
@@ -24,9 +24,27 @@ set(entry_points
   morvi::internal::PLY_ReaderImpl::ReadFile
   morvi::internal::PLY_ReaderImpl::Transfer
   morvi::internal::PLYRM_HeaderParser::Parse
-  morvi::internal::PLYGGeom_ITSConverter::Convert)
-# The binding entry points, undecorated and many, are told apart by prefix.
-set(binding_patterns "^CSharp_morvi_" "^SWIGRegister.*_MorviPLY$" "^Java_morvi_MorviPLYJNI_")
+  morvi::internal::PLYGGeom_ITSConverter::Convert
+  # The C# and Java entry points, undecorated.
+  SWIGRegisterExceptionCallbacks_MorviPLY
+  SWIGRegisterExceptionArgumentCallbacks_MorviPLY
+  SWIGRegisterStringCallback_MorviPLY
+  CSharp_morvi_new_PLY_ReaderParameters
+  CSharp_morvi_delete_PLY_ReaderParameters
+  CSharp_morvi_new_PLY_Reader
+  CSharp_morvi_delete_PLY_Reader
+  CSharp_morvi_PLY_Reader_Parameters
+  CSharp_morvi_PLY_Reader_SetParameters
+  CSharp_morvi_PLY_Reader_SWIGUpcast
+  CSharp_morvi_PLY_ReaderParameters_SWIGUpcast
+  Java_morvi_MorviPLYJNI_new_1PLY_1ReaderParameters
+  Java_morvi_MorviPLYJNI_delete_1PLY_1ReaderParameters
+  Java_morvi_MorviPLYJNI_new_1PLY_1Reader
+  Java_morvi_MorviPLYJNI_delete_1PLY_1Reader
+  Java_morvi_MorviPLYJNI_PLY_1Reader_1Parameters
+  Java_morvi_MorviPLYJNI_PLY_1Reader_1SetParameters
+  Java_morvi_MorviPLYJNI_PLY_1Reader_1SWIGUpcast
+  Java_morvi_MorviPLYJNI_PLY_1ReaderParameters_1SWIGUpcast)
 
 execute_process(COMMAND ${OBJDUMP} -p ${DLL}
   OUTPUT_VARIABLE dump RESULT_VARIABLE result)
@@ -74,17 +92,7 @@ foreach(i RANGE ${last})
   string(REGEX REPLACE "\\(.*$" "" function "${readable}")
   if(function IN_LIST entry_points)
     list(APPEND found "${function}")
-    continue()
-  endif()
-  set(allowed FALSE)
-  if(BINDINGS)
-    foreach(pattern IN LISTS binding_patterns)
-      if(name MATCHES "${pattern}")
-        set(allowed TRUE)
-      endif()
-    endforeach()
-  endif()
-  if(NOT allowed)
+  else()
     list(APPEND unexpected "  ${name}   (${readable})")
   endif()
 endforeach()

@@ -4,6 +4,8 @@
 #   MORVIPLY_WINDOWS        the target is Windows (MinGW or Microsoft's compiler)
 #   MORVIPLY_WINDOWS_CROSS  Windows, cross-built on Debian with MinGW-w64: the
 #                           dependencies come from the build machine's packages
+#   MORVIPLY_MINGW          Windows with the MinGW-w64 toolchain, whose GNU
+#                           binutils (objdump, objcopy) read and strip the files
 #   MORVIPLY_MSVC_FLAGS     the compiler takes Microsoft's options (cl, clang-cl)
 # and calls morviply_warnings(target) for the project's own targets.
 
@@ -12,7 +14,12 @@ if(WIN32)
 else()
   set(MORVIPLY_WINDOWS OFF)
 endif()
-if(MORVIPLY_WINDOWS AND CMAKE_CROSSCOMPILING AND MINGW)
+if(MORVIPLY_WINDOWS AND MINGW)
+  set(MORVIPLY_MINGW ON)
+else()
+  set(MORVIPLY_MINGW OFF)
+endif()
+if(MORVIPLY_MINGW AND CMAKE_CROSSCOMPILING)
   set(MORVIPLY_WINDOWS_CROSS ON)
 else()
   set(MORVIPLY_WINDOWS_CROSS OFF)
@@ -24,18 +31,23 @@ else()
 endif()
 
 # mimalloc is a Debian package on Linux; the cross build has none, and a
-# native Windows build may bring one (vcpkg's, say) and turn this on.
-if(MORVIPLY_WINDOWS OR MORVIPLY_SANITIZE OR MORVIPLY_TSAN OR MORVIPLY_FUZZ)
+# native Windows build may bring one (vcpkg's, say) and turn this on. The
+# sanitizer builds keep the C allocator whatever the option says, also when
+# turned on in a build folder configured before.
+if(MORVIPLY_WINDOWS)
   set(morviply_mimalloc_default OFF)
 else()
   set(morviply_mimalloc_default ON)
 endif()
 option(MORVIPLY_MIMALLOC "Serve the host allocator from mimalloc (needs the mimalloc package)"
   ${morviply_mimalloc_default})
+if(MORVIPLY_SANITIZE OR MORVIPLY_TSAN OR MORVIPLY_FUZZ)
+  set(MORVIPLY_MIMALLOC OFF)
+endif()
 
-if(MORVIPLY_MSVC_FLAGS AND MORVIPLY_SANITIZE)
-  message(FATAL_ERROR "MORVIPLY_SANITIZE needs GCC or Clang: Microsoft's compiler has no "
-    "UndefinedBehaviorSanitizer")
+if(MORVIPLY_MSVC_FLAGS AND (MORVIPLY_SANITIZE OR MORVIPLY_TSAN))
+  message(FATAL_ERROR "MORVIPLY_SANITIZE and MORVIPLY_TSAN need GCC or Clang: Microsoft's "
+    "compiler has neither UndefinedBehaviorSanitizer nor ThreadSanitizer")
 endif()
 
 if(MORVIPLY_MSVC_FLAGS)

@@ -1,7 +1,7 @@
 # What the Windows build adds once every target is made: version resources,
 # stripped DLLs with their debug information beside them, and the tests that
 # only mean something on Windows. Included at the end of the top-level
-# CMakeLists.txt.
+# CMakeLists.txt, after the install rules.
 if(NOT MORVIPLY_WINDOWS)
   return()
 endif()
@@ -36,13 +36,14 @@ endif()
 
 # --- Stripped DLLs --------------------------------------------------------------
 # The installed DLLs and programs lose their DWARF debug information, ten
-# times the size of the code, to a FILE.debug beside each, which the stripped
-# file names in its .gnu_debuglink section, where debuggers look for it. The
-# build tree keeps everything. Done at install time, after whatever rules
-# installed the files: the installed copies of these targets are found in
-# the list of files installed so far, wherever they went. Microsoft's
-# toolchain writes its debug information to .pdb files to begin with.
-if(MINGW AND CMAKE_OBJCOPY AND CMAKE_OBJDUMP)
+# times the size of the code, and their symbol tables to a FILE.debug beside
+# each, which the stripped file names in its .gnu_debuglink section, where
+# debuggers look for it. The build tree keeps everything. Done at install
+# time, after whatever rules installed the files: the installed copies of
+# these targets are found in the list of files installed so far, wherever
+# they went. Microsoft's toolchain writes its debug information to .pdb files
+# to begin with.
+if(MORVIPLY_INSTALL AND MORVIPLY_MINGW AND CMAKE_OBJCOPY AND CMAKE_OBJDUMP)
   set(stripped $<TARGET_FILE_NAME:MorviPLY> $<TARGET_FILE_NAME:MorviCore>)
   if(TARGET morviply)
     list(APPEND stripped $<TARGET_FILE_NAME:morviply>)
@@ -58,13 +59,13 @@ if(NOT MORVIPLY_TESTS)
 endif()
 
 # --- Tests ---------------------------------------------------------------------
-if(MINGW)
+if(MORVIPLY_MINGW)
   # The exported-symbol check of the DLL, by its export table, and the version
   # resource of each file, read back from the file by the resource compiler.
   string(REGEX REPLACE "objdump$" "c++filt" MORVIPLY_CXXFILT "${CMAKE_OBJDUMP}")
   add_test(NAME MorviPLY_DllExports COMMAND ${CMAKE_COMMAND}
     -DDLL=$<TARGET_FILE:MorviPLY> -DOBJDUMP=${CMAKE_OBJDUMP} -DCXXFILT=${MORVIPLY_CXXFILT}
-    -DBINDINGS=${MORVIPLY_BINDINGS} -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${PROJECT_VERSION}
+    -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${PROJECT_VERSION}
     -P ${PROJECT_SOURCE_DIR}/cmake/MorviPLY_CheckDllExports.cmake)
   set_tests_properties(MorviPLY_DllExports PROPERTIES LABELS "windows;exports")
   set(versioned MorviCore)
@@ -79,20 +80,21 @@ if(MINGW)
   endforeach()
 
   # The install strips: installs into a folder of the build tree and looks.
-  list(JOIN stripped "," stripped_names)
-  add_test(NAME MorviPLY_InstalledStripped COMMAND ${CMAKE_COMMAND}
-    -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
-    -DOBJDUMP=${CMAKE_OBJDUMP} -DOBJCOPY=${CMAKE_OBJCOPY} -DFILES=${stripped_names}
-    -P ${PROJECT_SOURCE_DIR}/cmake/MorviPLY_CheckInstalledStripped.cmake)
-  set_tests_properties(MorviPLY_InstalledStripped PROPERTIES LABELS windows
-    SKIP_REGULAR_EXPRESSION "no install rule installs")
+  if(MORVIPLY_INSTALL)
+    list(JOIN stripped "," stripped_names)
+    add_test(NAME MorviPLY_InstalledStripped COMMAND ${CMAKE_COMMAND}
+      -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
+      -DOBJDUMP=${CMAKE_OBJDUMP} -DOBJCOPY=${CMAKE_OBJCOPY} -DFILES=${stripped_names}
+      -P ${PROJECT_SOURCE_DIR}/cmake/MorviPLY_CheckInstalledStripped.cmake)
+    set_tests_properties(MorviPLY_InstalledStripped PROPERTIES LABELS windows)
+  endif()
 endif()
 
 # A program that holds a file open for writing, for the host tests' file
 # sharing case; it goes beside them.
 if(TARGET MorviPLY_host_tests)
   add_executable(MorviPLY_HoldFileOpen ${PROJECT_SOURCE_DIR}/tests/windows/HoldFileOpen.cpp)
-  if(MINGW)
+  if(MORVIPLY_MINGW)
     target_link_options(MorviPLY_HoldFileOpen PRIVATE -municode)
   endif()
   morviply_warnings(MorviPLY_HoldFileOpen)

@@ -8,8 +8,9 @@
 //     Reads every record of the file into the reader's collected set,
 //     replacing what an earlier read left there. Answers true when the whole
 //     file was read, and false when
-//       - the path is empty, or the file does not open (missing, a folder,
-//         not readable): the collected set then keeps what it held before;
+//       - the path is empty, or the file does not open (missing, not
+//         readable, or no regular file: a folder, a pipe, a device): the
+//         collected set then keeps what it held before;
 //       - the read saw a cancellation: the collected set keeps the records
 //         read before it (see Progress and cancellation).
 //   bool Transfer (ModelData_Model& theModel)
@@ -43,9 +44,10 @@
 //
 // Progress and cancellation
 //   A read reports to the reader's ProgressStatus() (0 to 100) and looks at
-//   it for a cancellation before every record of the body. Cancel() may be
-//   called from any thread, and from the status's observer; the observer is
-//   called on the thread that reads. A cancellation stays requested until
+//   it for a cancellation before every record of the body. Another thread
+//   may read its Value() and call Cancel() while the read runs, and the
+//   status's observer may cancel too; the observer is called on the thread
+//   that reads. A cancellation stays requested until
 //   the host calls ProgressStatus().Reset(), so later reads of the same
 //   reader stop at their first record too. A file without records is read
 //   to its end whatever the status says.

@@ -54,17 +54,52 @@ void AddData (Json& theReport, const ModelSummary& theSummary)
     theReport["color_indices"] = std::move (aColorIndices);
 }
 
+Json Text (const std::string& theText)
+{
+    return theText.empty() ? Json() : Json (theText);
+}
+
+Json HeaderJson (const HeaderUse& theHeader)
+{
+    Json anElements = Json::array();
+    for (const HeaderUse::Element& anElement : theHeader.Elements) {
+        Json aProperties = Json::array();
+        for (const HeaderUse::Property& aProperty : anElement.Properties) {
+            aProperties.push_back (Json {{"name", aProperty.Name}, {"type", aProperty.Type}, {"use", aProperty.Use},
+                                         {"slot", Text (aProperty.Slot)}, {"reason", Text (aProperty.Reason)}});
+        }
+        anElements.push_back (Json {{"name", anElement.Name}, {"count", anElement.Count}, {"use", anElement.Use},
+                                    {"reason", Text (anElement.Reason)}, {"properties", std::move (aProperties)}});
+    }
+    return Json {{"format", theHeader.Format}, {"elements", std::move (anElements)}};
+}
+
+Json ErrorJson (const ReadOutcome& theOutcome)
+{
+    if (theOutcome.Error) {
+        return Json {{"kind", theOutcome.ErrorKind}, {"step", theOutcome.ErrorStepName()},
+                     {"type", theOutcome.Error->Type}, {"message", theOutcome.ErrorMessage()}};
+    }
+    if (theOutcome.NotOpened) {
+        return Json {{"kind", theOutcome.NotOpened->Kind}, {"step", "open"}, {"type", nullptr},
+                     {"message", theOutcome.NotOpened->Message}};
+    }
+    return Json();
+}
+
 } // namespace
 
-Json JsonReport::Make (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theDump)
+Json JsonReport::Make (const ReadOutcome& theOutcome, const ModelSummary& theSummary,
+                       bool theListHeader, const std::optional<HeaderUse>& theHeader,
+                       bool theDump)
 {
     Json aReport;
     aReport["file"] = theOutcome.File;
     aReport["recognized"] = theOutcome.Recognized;
     aReport["read"] = theOutcome.Read ? Json (*theOutcome.Read) : Json();
-    aReport["error"] = theOutcome.Error
-                           ? Json {{"type", theOutcome.Error->Type}, {"message", theOutcome.Error->Message}}
-                           : Json();
+    aReport["cancelled"] = theOutcome.Canceled;
+    aReport["error"] = ErrorJson (theOutcome);
+    aReport["warnings"] = theOutcome.Warnings;
     aReport["parts"] = theSummary.Parts;
     aReport["points"] = theSummary.Points;
     aReport["polygons"] = theSummary.Polygons;
@@ -79,6 +114,9 @@ Json JsonReport::Make (const ReadOutcome& theOutcome, const ModelSummary& theSum
     aReport["bbox"] = theSummary.BoundingBox
                           ? Json::array ({Triple (theSummary.BoundingBox->Min), Triple (theSummary.BoundingBox->Max)})
                           : Json();
+    if (theListHeader) {
+        aReport["header"] = theHeader ? HeaderJson (*theHeader) : Json();
+    }
     if (theDump) {
         AddData (aReport, theSummary);
     }

@@ -1,6 +1,12 @@
 #include "tools/Options.hpp"
 
+#include "tools/ExitStatus.hpp"
+#include "tools/Version.hpp"
+
 #include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <iostream>
 
 namespace morviply {
 
@@ -9,9 +15,14 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
     CLI::App anApp ("Reads PLY files through the MorviPLY plug-in, as a host application "
                     "does, and reports the model that each file gives.",
                     "morviply");
+    anApp.footer (ExitStatus::Description());
     // Absolute Windows paths start with a slash too: they are files, not options.
     anApp.allow_windows_style_options (false);
+    bool aVersion = false;
+    anApp.add_flag ("--version", aVersion, "Print the versions of this program and of the plug-in, and end");
     anApp.add_flag ("--json", theOptions.Json, "One JSON object per file, one per line");
+    anApp.add_flag ("--header", theOptions.Header,
+                    "Also list the header: each element and property, and what the reader does with it");
     anApp.add_flag ("--dump", theOptions.Dump,
                     "Also list the points, polygons, colours and colour indices");
     bool aProgress = false;
@@ -20,20 +31,45 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
         "--progress", aProgress, "Show a progress bar on standard error (default: when it is a terminal)");
     CLI::Option* aNoProgressFlag = anApp.add_flag ("--no-progress", aNoProgress, "Show no progress bar");
     aProgressFlag->excludes (aNoProgressFlag);
+    // NaN passes a range check, since it compares false with both bounds.
+    const CLI::Validator aNumber (
+        [] (std::string& theText) {
+            double aValue = 0.0;
+            return CLI::detail::lexical_cast (theText, aValue) && std::isnan (aValue)
+                       ? std::string ("not a number: ") + theText
+                       : std::string();
+        },
+        "", "NUMBER");
     anApp.add_option ("--cancel-at", theOptions.CancelAt,
                       "Cancel each read when its progress reaches P percent (0: before it starts)")
         ->type_name ("P")
+        ->check (aNumber)
         ->check (CLI::Range (0.0, 100.0));
+    std::string aFailingStep;
+    anApp.add_option ("--fail-allocations", aFailingStep,
+                      "For testing: make the host allocator fail throughout STEP (read or conversion) of each file")
+        ->type_name ("STEP")
+        ->check (CLI::IsMember ({"read", "conversion"}));
     anApp.add_option ("--plugin", theOptions.Plugin,
                       "The plug-in library (default: the one beside this program)")
         ->type_name ("PATH");
-    anApp.add_option ("FILE", theOptions.Files, "PLY files to read")->required();
+    CLI::Option* aFiles = anApp.add_option ("FILE", theOptions.Files, "PLY files to read");
 
     try {
         anApp.parse (theArgc, theArgv);
+        if (aVersion) {
+            std::cout << Version::Text() << std::endl;
+            return 0;
+        }
+        if (aFiles->count() == 0) {
+            throw CLI::RequiredError (aFiles->get_name());
+        }
     } catch (const CLI::ParseError& anError) {
         // CLI11's own statuses are 100 and above; ours for every usage error is 2.
-        return anApp.exit (anError) == 0 ? 0 : 2;
+        return anApp.exit (anError) == 0 ? 0 : ExitStatus::Usage;
+    }
+    if (!aFailingStep.empty()) {
+        theOptions.FailAllocationsIn = aFailingStep == "read" ? ReadOutcome::Step::Read : ReadOutcome::Step::Conversion;
     }
     if (aProgress || aNoProgress) {
         theOptions.Progress = aProgress;

@@ -1,6 +1,8 @@
 // What the command line asks for.
 #pragma once
 
+#include "tools/ReadOutcome.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,18 +13,23 @@ class Options
 {
 public:
     // Parses the command line into `theOptions`. Answers the exit status when
-    // the program is to end at once: 0 after the help text, 2 after a usage
-    // error (the message is printed), nothing when it is to go on.
+    // the program is to end at once: 0 after the help text or the version,
+    // 2 after a usage error (the message is printed), nothing when it is to
+    // go on.
     static std::optional<int> Parse (int theArgc, char** theArgv, Options& theOptions);
 
     bool Json = false;
     bool Dump = false;
+    bool Header = false;
 
     // Nothing when neither --progress nor --no-progress was given.
     std::optional<bool> Progress;
 
     // The progress percentage at which each read is cancelled.
     std::optional<double> CancelAt;
+
+    // For tests: the step in which the host allocator fails.
+    std::optional<ReadOutcome::Step> FailAllocationsIn;
 
     // Empty: the plug-in built beside the program.
     std::string Plugin;

@@ -1,5 +1,5 @@
 // A one-line progress bar on standard error: percent, throughput and the
-// time left.
+// time left, fitted to the terminal's width.
 #pragma once
 
 #include <chrono>
@@ -19,14 +19,29 @@ public:
     // second, and always at 100.
     void Show (double thePercent);
 
+    // Shows a phase without a measure of progress ("converting the model").
+    void ShowPhase (const std::string& thePhase);
+
     // Wipes the bar off its line, so that what is printed next starts clean.
     void Clear();
 
     // True when standard error is a terminal.
     static bool IsTerminal();
 
+    // The width of the terminal on standard error; 80 when it is none or
+    // does not say.
+    static int Columns();
+
+    // `theText` in at most `theColumns` columns (counted as UTF-8 code
+    // points): shortened in the middle, where "..." stands for what is left
+    // out, so that both the start and the end of a file name stay.
+    static std::string Shortened (const std::string& theText, std::size_t theColumns);
+
 private:
     using Clock = std::chrono::steady_clock;
+
+    // Draws `theLine` over the line drawn before.
+    void Draw (std::string theLine);
 
     std::string myLabel;
     std::uintmax_t myBytes;

@@ -17,9 +17,22 @@ ReadMonitor::ReadMonitor (morvi::Base_ProgressStatus& theStatus, const Settings&
 
 ReadMonitor::~ReadMonitor()
 {
-    myStatus.SetObserver (nullptr, nullptr);
+    if (myIsObserving) {
+        myStatus.SetObserver (nullptr, nullptr);
+    }
     if (myBar) {
         myBar->Clear();
+    }
+}
+
+void ReadMonitor::ShowConversion()
+{
+    if (myIsObserving) {
+        myStatus.SetObserver (nullptr, nullptr);
+        myIsObserving = false;
+    }
+    if (myBar) {
+        myBar->ShowPhase ("converting the model");
     }
 }
 

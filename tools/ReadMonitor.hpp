@@ -1,8 +1,10 @@
-// Watches the progress of one read: draws the progress bar, and cancels the
-// read once Ctrl-C has been pressed or the progress reaches a given value.
+// Watches one import: draws the progress bar of the read and then the
+// conversion's phase, and cancels the read once Ctrl-C has been pressed or
+// the progress reaches a given value.
 #pragma once
 
 #include "tools/ProgressBar.hpp"
+#include "tools/ReadOutcome.hpp"
 
 #include "host/Base_ProgressStatus.hpp"
 
@@ -19,6 +21,9 @@ public:
     {
         std::optional<double> CancelAt;    // percent; 0 cancels before the read starts
         bool ShowProgress = false;
+
+        // For tests: the host allocator fails throughout this step.
+        std::optional<ReadOutcome::Step> FailAllocationsIn;
     };
 
     // Observes `theStatus` from now on, and cancels it at once when the
@@ -32,11 +37,16 @@ public:
     ReadMonitor (const ReadMonitor&) = delete;
     ReadMonitor& operator= (const ReadMonitor&) = delete;
 
+    // The read is over: stops observing it and shows that the model is
+    // being converted.
+    void ShowConversion();
+
 private:
     static void Observe (double theValue, void* theContext);
     void Check (double theValue);
 
     morvi::Base_ProgressStatus& myStatus;
+    bool myIsObserving = true;
     std::optional<double> myCancelAt;
     std::optional<ProgressBar> myBar;
 };

@@ -2,33 +2,66 @@
 #pragma once
 
 #include "tools/CaughtError.hpp"
+#include "tools/FileHeader.hpp"
+#include "tools/OpenFailure.hpp"
 
 #include "host/ModelData_Model.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morviply {
 
 class ReadOutcome
 {
 public:
+    // The step of an import in which an error came.
+    enum class Step
+    {
+        Read,        // ReadFile
+        Conversion   // Transfer, after ReadFile
+    };
+
     // The program's exit status for this file: 0 read, 1 ReadFile answered
     // false, 3 an error was raised, 4 not recognised.
     int ExitStatus() const;
+
+    // The error's message as the reports give it: the error's own, but in
+    // words for a lack of memory and for a header view cut beyond its end,
+    // whose messages name only a type or a function.
+    std::string ErrorMessage() const;
+
+    // "read" or "conversion".
+    const char* ErrorStepName() const;
 
     std::string File;                   // as given on the command line
     bool Recognized = false;            // CanReadFile's answer; not read without it
 
     std::optional<bool> Read;           // ReadFile's answer; nothing when it raised
     bool Canceled = false;              // the read's progress status was cancelled
-    std::optional<CaughtError> Error;   // the first error that ReadFile or Transfer raised
+
+    // The first error that ReadFile or Transfer raised, its kind and step.
+    std::optional<CaughtError> Error;
+    std::string ErrorKind;
+    Step ErrorStep = Step::Read;
+
+    // Why ReadFile answered false, when it was not cancelled.
+    std::optional<OpenFailure> NotOpened;
+
+    // The header as the plug-in parses it; nothing for a file that was not
+    // recognised or is no regular file.
+    std::optional<FileHeader> Header;
+
+    // Where names and slots disagree (see NameWarnings).
+    std::vector<std::string> Warnings;
 
     // What the reader transferred, also after a failed or cancelled read.
     morvi::ModelData_Model Model;
 
-    double Seconds = 0.0;               // the time ReadFile took
+    double ReadSeconds = 0.0;           // the time ReadFile took
+    double ConversionSeconds = 0.0;     // the time Transfer took
     std::uintmax_t Bytes = 0;           // the size of the file
 };
 

@@ -2,6 +2,7 @@
 
 #include "tools/NumberFormat.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <string>
@@ -28,20 +29,42 @@ std::string Formatted (const char* theFormat, double theValue)
     return aText;
 }
 
-// "0.125 ms"
-std::string Duration (double theSeconds)
-{
-    return theSeconds < 1.0 ? Formatted ("%.3g ms", theSeconds * 1e3) : Formatted ("%.2f s", theSeconds);
-}
-
 // "0.125 ms, 3.49 MB/s"
 std::string Timing (const ReadOutcome& theOutcome)
 {
-    const std::string aText = Duration (theOutcome.Seconds);
-    if (theOutcome.Seconds <= 0.0) {
+    const std::string aText = TextReport::Duration (theOutcome.ReadSeconds);
+    if (theOutcome.ReadSeconds <= 0.0) {
         return aText;
     }
-    return aText + Formatted (", %.1f MB/s", static_cast<double> (theOutcome.Bytes) / theOutcome.Seconds / 1e6);
+    return aText
+           + Formatted (", %.1f MB/s", static_cast<double> (theOutcome.Bytes) / theOutcome.ReadSeconds / 1e6);
+}
+
+// A line of the header's listing: the declaration, then what is done with it.
+void ListingLine (std::ostream& theOut, const std::string& theDeclaration, const std::string& theUse,
+                  const std::string& theReason)
+{
+    theOut << std::left << std::setw (40) << theDeclaration << ' ' << theUse;
+    if (!theReason.empty()) {
+        theOut << ": " << theReason;
+    }
+    theOut << '\n';
+}
+
+void WriteHeader (std::ostream& theOut, const HeaderUse& theHeader)
+{
+    Line (theOut, "header") << "format " << theHeader.Format << '\n';
+    for (const HeaderUse::Element& anElement : theHeader.Elements) {
+        ListingLine (theOut, "    element " + anElement.Name + " " + std::to_string (anElement.Count), anElement.Use,
+                     anElement.Reason);
+        for (std::size_t i = 0; i < anElement.Properties.size(); ++i) {
+            const HeaderUse::Property& aProperty = anElement.Properties[i];
+            std::string aNumber = std::to_string (i + 1);
+            aNumber.resize (std::max<std::size_t> (aNumber.size(), 3), ' ');
+            ListingLine (theOut, "      " + aNumber + aProperty.Type + " " + aProperty.Name, aProperty.Use,
+                         aProperty.Reason);
+        }
+    }
 }
 
 // "7 (5 of 4 vertices, 2 of 5 vertices)"
@@ -94,8 +117,13 @@ void WriteData (std::ostream& theOut, const ModelSummary& theSummary)
 
 } // namespace
 
+std::string TextReport::Duration (double theSeconds)
+{
+    return theSeconds < 1.0 ? Formatted ("%.3g ms", theSeconds * 1e3) : Formatted ("%.2f s", theSeconds);
+}
+
 void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const ReadOutcome& theOutcome,
-                        const ModelSummary& theSummary, bool theDump)
+                        const ModelSummary& theSummary, const std::optional<HeaderUse>& theHeader, bool theDump)
 {
     const std::string aFile = "morviply: " + theOutcome.File + ": ";
     if (!theOutcome.Recognized) {
@@ -103,13 +131,20 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
         return;
     }
     if (theOutcome.Error) {
-        theErrors << aFile << theOutcome.Error->Type << ": " << theOutcome.Error->Message << std::endl;
-    } else if (!theOutcome.Read.value_or (false) && !theOutcome.Canceled) {
-        theErrors << aFile << "cannot be opened" << std::endl;
+        theErrors << aFile << theOutcome.ErrorKind;
+        if (theOutcome.ErrorStep == ReadOutcome::Step::Conversion) {
+            theErrors << " in the conversion of the model";
+        }
+        theErrors << ": " << theOutcome.ErrorMessage() << std::endl;
+    } else if (theOutcome.NotOpened) {
+        theErrors << aFile << theOutcome.NotOpened->Kind << ": " << theOutcome.NotOpened->Message << std::endl;
         return;
     }
 
     theOut << theOutcome.File << '\n';
+    for (const std::string& aWarning : theOutcome.Warnings) {
+        Line (theOut, "warning") << aWarning << '\n';
+    }
     if (theSummary.Parts != 1) {
         Line (theOut, "parts") << theSummary.Parts << '\n';
     }
@@ -126,12 +161,23 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
         theOut << "none\n";
     }
     Line (theOut, "read");
-    if (theOutcome.Error) {
-        theOut << "failed after " << Duration (theOutcome.Seconds) << "; the records before the error are kept\n";
+    const bool isConversionError = theOutcome.Error && theOutcome.ErrorStep == ReadOutcome::Step::Conversion;
+    if (theOutcome.Error && !isConversionError) {
+        theOut << "failed after " << Duration (theOutcome.ReadSeconds) << "; the records before the error are kept\n";
     } else if (!theOutcome.Read.value_or (false)) {
-        theOut << "cancelled after " << Duration (theOutcome.Seconds) << "; the records before are kept\n";
+        theOut << "cancelled after " << Duration (theOutcome.ReadSeconds) << "; the records before are kept\n";
     } else {
         theOut << Timing (theOutcome) << '\n';
+    }
+    Line (theOut, "conversion");
+    if (isConversionError) {
+        theOut << "failed after " << Duration (theOutcome.ConversionSeconds) << " (" << theOutcome.ErrorKind
+               << "); the model is empty\n";
+    } else {
+        theOut << Duration (theOutcome.ConversionSeconds) << '\n';
+    }
+    if (theHeader) {
+        WriteHeader (theOut, *theHeader);
     }
     if (theDump) {
         WriteData (theOut, theSummary);

@@ -1,21 +1,28 @@
 // The report of one file as a few readable lines.
 #pragma once
 
+#include "tools/HeaderUse.hpp"
 #include "tools/ModelSummary.hpp"
 #include "tools/ReadOutcome.hpp"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace morviply {
 
 class TextReport
 {
 public:
-    // The model's figures go to `theOut`; a failure goes to `theErrors` as
-    // one line naming the file. A file that was not recognised or did not
-    // open gets that line alone. `theDump` adds the model's data.
+    // The model's figures and the warnings go to `theOut`; a failure goes to
+    // `theErrors` as one line naming the file and the error's kind. A file
+    // that was not recognised or did not open gets that line alone.
+    // `theHeader` adds the header's listing, `theDump` the model's data.
     static void Write (std::ostream& theOut, std::ostream& theErrors, const ReadOutcome& theOutcome,
-                       const ModelSummary& theSummary, bool theDump);
+                       const ModelSummary& theSummary, const std::optional<HeaderUse>& theHeader, bool theDump);
+
+    // Time as the reports give it: "0.125 ms", "2.50 s".
+    static std::string Duration (double theSeconds);
 };
 
 } // namespace morviply

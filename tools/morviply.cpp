@@ -1,19 +1,17 @@
 // morviply: reads PLY files through the MorviPLY plug-in, loaded at run time
 // exactly as a host application loads it, and reports the model each file
-// gives.
-//
-// Exit status: 0 every file was read; 1 a read answered false (the file did
-// not open, or the read was cancelled); 2 a usage error, or a plug-in that
-// does not load; 3 a read raised an error; 4 a file was not recognised. With
-// several files, the highest status met.
+// gives. The exit statuses are listed in ExitStatus.hpp.
 
 #include "tools/ConsoleOutput.hpp"
+#include "tools/ExitStatus.hpp"
 #include "tools/FileImport.hpp"
+#include "tools/HeaderUse.hpp"
 #include "tools/Interrupt.hpp"
 #include "tools/JsonReport.hpp"
 #include "tools/ModelSummary.hpp"
 #include "tools/Options.hpp"
 #include "tools/PluginLibrary.hpp"
+#include "tools/RunTotals.hpp"
 #include "tools/TextReport.hpp"
 #include "tools/WideCommandLine.hpp"
 
@@ -27,23 +25,55 @@ using namespace morviply;
 
 namespace {
 
+// The header's listing, with the refusal that the read met (a read error
+// pointing at a line of the header) placed where it belongs.
+std::optional<HeaderUse> ListHeader (const ReadOutcome& theOutcome)
+{
+    if (!theOutcome.Header || !theOutcome.Header->Model) {
+        return std::nullopt;
+    }
+    std::optional<HeaderUse::Refusal> aRefusal;
+    if (theOutcome.Error && theOutcome.Error->Offset && theOutcome.ErrorStep == ReadOutcome::Step::Read) {
+        aRefusal = HeaderUse::Refusal {*theOutcome.Error->Offset, theOutcome.Error->Message};
+    }
+    return HeaderUse::Make (*theOutcome.Header->Model, aRefusal);
+}
+
 int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& theFactory)
 {
     const ReadMonitor::Settings aSettings {theOptions.CancelAt,
-                                           theOptions.Progress.value_or (ProgressBar::IsTerminal())};
-    int aStatus = 0;
+                                           theOptions.Progress.value_or (ProgressBar::IsTerminal()),
+                                           theOptions.FailAllocationsIn};
+    int aStatus = ExitStatus::Read;
+    RunTotals aTotals;
     for (const std::string& aFile : theOptions.Files) {
+        // Ctrl-C between two files: the next one is not started.
+        if (Interrupt::Requested()) {
+            aStatus = ExitStatus::Interrupted;
+            break;
+        }
         const ReadOutcome anOutcome = FileImport::Run (theFactory, aFile, aSettings);
         const ModelSummary aSummary (anOutcome.Model);
+        const std::optional<HeaderUse> aHeader = theOptions.Header ? ListHeader (anOutcome) : std::nullopt;
         if (theOptions.Json) {
             // File names need not be valid UTF-8; JSON text must be.
-            std::cout << JsonReport::Make (anOutcome, aSummary, theOptions.Dump)
+            std::cout << JsonReport::Make (anOutcome, aSummary, theOptions.Header, aHeader, theOptions.Dump)
                              .dump (-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                       << std::endl;
         } else {
-            TextReport::Write (std::cout, std::cerr, anOutcome, aSummary, theOptions.Dump);
+            TextReport::Write (std::cout, std::cerr, anOutcome, aSummary, aHeader, theOptions.Dump);
         }
         aStatus = std::max (aStatus, anOutcome.ExitStatus());
+        aTotals.Add (anOutcome, aSummary);
+        // The file being read when Ctrl-C came is reported as cancelled; the
+        // rest are not read.
+        if (Interrupt::Requested()) {
+            aStatus = ExitStatus::Interrupted;
+            break;
+        }
+    }
+    if (!theOptions.Json && theOptions.Files.size() > 1) {
+        std::cout << aTotals.Line (theOptions.Files.size()) << std::endl;
     }
     return aStatus;
 }
@@ -74,13 +104,13 @@ int main (int theArgc, char** theArgv)
         aFactory = aLibrary->CreateFactory();
     } catch (const std::exception& anError) {
         std::cerr << "morviply: " << anError.what() << std::endl;
-        return 2;
+        return ExitStatus::Usage;
     }
 
     try {
         return ReadFiles (anOptions, *aFactory);
     } catch (const std::exception& anError) {
         std::cerr << "morviply: " << anError.what() << std::endl;
-        return 3;
+        return ExitStatus::Error;
     }
 }

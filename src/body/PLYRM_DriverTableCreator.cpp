@@ -177,7 +177,7 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_VertexLayout& theLayout)
     aBinding.RequireScalar (2, "z", aZ);
     // A colour that is not read keeps no readers, and its properties are
     // passed over.
-    if (!aRed || !aGreen || !aBlue || !aBinding.ReadScalars ({3, 4, 5})) {
+    if (!theLayout.ReadsColor() || !aRed || !aGreen || !aBlue || !aBinding.ReadScalars ({3, 4, 5})) {
         aRed.reset();
         aGreen.reset();
         aBlue.reset();

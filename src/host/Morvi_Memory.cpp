@@ -10,9 +10,10 @@
 #endif
 
 // A reader makes several blocks per record, millions per file, so the path
-// through morvi_malloc and morvi_free is kept to the allocator's own fast
-// path: one relaxed load for failure injection and one thread-local
-// increment for the count, no read-modify-write shared between threads.
+// through morvi_malloc and morvi_free is the allocator's own fast path
+// behind one relaxed load and a branch that is always taken the same way:
+// failure injection and the allocation count cost nothing until a test
+// switches them on.
 
 #if defined(__GNUC__) && !defined(_WIN32)
 // A pointer's worth of static TLS, which the loader keeps room for even
@@ -56,10 +57,23 @@ const bool theLargePagesChosen = [] {
 }();
 #endif
 
-// Failure injection. `theArmed` keeps the common path to one relaxed load.
+// Set while failure injection or counting is on: the one flag the common
+// path loads.
+std::atomic<bool> theWatched {false};
+
+// Failure injection.
 std::atomic<bool> theArmed {false};
 std::atomic<long long> theSkip {0};
 std::atomic<long long> theFailures {0};
+
+// Counting, on from the first morvi_allocation_count.
+std::atomic<bool> theCounting {false};
+
+void Watch()
+{
+    theWatched.store (theArmed.load (std::memory_order_relaxed) || theCounting.load (std::memory_order_relaxed),
+                      std::memory_order_relaxed);
+}
 
 bool ShouldFail()
 {
@@ -70,6 +84,7 @@ bool ShouldFail()
     long long aFailures = theFailures.load (std::memory_order_relaxed);
     if (aFailures == 0) {
         theArmed.store (false, std::memory_order_relaxed);
+        Watch();
         return false;
     }
     if (aFailures > 0) {
@@ -190,20 +205,29 @@ void Count()
 
 #endif
 
+// The path of morvi_malloc while a test watches it.
+[[gnu::noinline]] void* TakeWatchedBlock (std::size_t theSize)
+{
+    if (theArmed.load (std::memory_order_relaxed) && ShouldFail()) {
+        return nullptr;
+    }
+    void* aBlock = TakeBlock (theSize);
+    if (aBlock && theCounting.load (std::memory_order_relaxed)) {
+        Count();
+    }
+    return aBlock;
+}
+
 } // namespace
 
 extern "C" {
 
 void* morvi_malloc (std::size_t theSize)
 {
-    if (theArmed.load (std::memory_order_relaxed) && ShouldFail()) {
-        return nullptr;
+    if (theWatched.load (std::memory_order_relaxed)) {
+        return TakeWatchedBlock (theSize);
     }
-    void* aBlock = TakeBlock (theSize);
-    if (aBlock) {
-        Count();
-    }
-    return aBlock;
+    return TakeBlock (theSize);
 }
 
 void morvi_free (void* theBlock)
@@ -215,15 +239,21 @@ void morvi_fail_allocations (long long theSkipCount, long long theFailureCount)
 {
     if (theSkipCount < 0 || theFailureCount == 0) {
         theArmed.store (false, std::memory_order_relaxed);
+        Watch();
         return;
     }
     theSkip.store (theSkipCount, std::memory_order_relaxed);
     theFailures.store (theFailureCount, std::memory_order_relaxed);
     theArmed.store (true, std::memory_order_relaxed);
+    Watch();
 }
 
 unsigned long long morvi_allocation_count (void)
 {
+    if (!theCounting.load (std::memory_order_relaxed)) {
+        theCounting.store (true, std::memory_order_relaxed);
+        Watch();
+    }
 #if defined(_WIN32)
     return theCount.load (std::memory_order_relaxed);
 #else

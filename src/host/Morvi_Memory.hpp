@@ -25,9 +25,11 @@ MORVICORE_EXPORT void morvi_free(void* block);
 // switches failure injection off. Not meant for concurrent use.
 MORVICORE_EXPORT void morvi_fail_allocations(long long skip, long long count);
 
-// Number of calls of morvi_malloc that answered a block since the library was
-// loaded, on every thread; lets a test find how many allocations an
-// operation makes.
+// Number of calls of morvi_malloc that answered a block, on every thread,
+// since the first call of morvi_allocation_count: the first call switches
+// counting on (and answers 0), so that a host that never asks pays nothing
+// for it. Lets a test find how many allocations an operation makes: ask
+// once before it and once after.
 MORVICORE_EXPORT unsigned long long morvi_allocation_count(void);
 
 } // extern "C"

@@ -14,9 +14,13 @@
 extern "C" BOOL WINAPI DllMain (HINSTANCE theInstance, DWORD theReason, LPVOID)
 {
     if (theReason == DLL_PROCESS_ATTACH) {
-        // Answers FALSE for a library with static thread-local storage, which
-        // the MinGW run time gives every DLL; the notifications then simply
-        // keep coming, so this is no reason to refuse loading.
+        // Windows refuses this for a DLL with static thread-local storage,
+        // and the MinGW run time gives every DLL a TLS directory: built with
+        // MinGW, the call answers FALSE and thread attach and detach
+        // notifications stay on. That is harmless, since this routine does
+        // nothing with them, and no reason to refuse loading. A build with
+        // Microsoft's compiler gets them turned off as long as the plug-in
+        // keeps no thread-local storage.
         DisableThreadLibraryCalls (theInstance);
     }
     return TRUE;

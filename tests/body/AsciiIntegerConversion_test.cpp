@@ -1,8 +1,12 @@
 // The integer conversion against boost::lexical_cast<int> under the classic
 // locale: every token must be accepted or refused alike, with the same value,
-// whatever locale is global when the conversion runs.
+// whatever locale is global when the conversion runs. And the one-pass read
+// of the body against scanning the digits first and converting them with
+// boost::lexical_cast<int>.
 
+#include "body/PLYRM_AsciiInteger.hpp"
 #include "body/PLYRM_AsciiIntegerConversion.hpp"
+#include "body/PLYRM_AsciiToken.hpp"
 #include "support/GlobalLocale.hpp"
 
 #include <boost/lexical_cast.hpp>
@@ -32,7 +36,7 @@ struct Outcome
 };
 
 template <class Conversion>
-Outcome Run (const std::string& theToken, Conversion theConversion)
+Outcome Attempt (const std::string& theToken, Conversion theConversion)
 {
     try {
         return {true, theConversion (theToken.data(), theToken.size())};
@@ -92,7 +96,7 @@ struct Expectation
         std::mt19937_64 aRandom (theSeed);
         for (std::size_t i = 0; i < theCount; ++i) {
             Tokens.push_back (MakeToken (aRandom));
-            Outcomes.push_back (Run (Tokens.back(), [] (const char* theData, std::size_t theSize) {
+            Outcomes.push_back (Attempt (Tokens.back(), [] (const char* theData, std::size_t theSize) {
                 return boost::lexical_cast<int> (theData, theSize);
             }));
         }
@@ -102,7 +106,7 @@ struct Expectation
     {
         std::size_t aMismatches = 0;
         for (std::size_t i = 0; i < Tokens.size(); ++i) {
-            const Outcome anActual = Run (Tokens[i], PLYRM_AsciiIntegerConversion::Convert);
+            const Outcome anActual = Attempt (Tokens[i], PLYRM_AsciiIntegerConversion::Convert);
             if (!(Outcomes[i] == anActual) && ++aMismatches <= 20) {
                 ADD_FAILURE() << "\"" << Tokens[i] << "\": boost::lexical_cast " << Describe (Outcomes[i])
                               << ", conversion " << Describe (anActual);
@@ -132,6 +136,86 @@ TEST (AsciiIntegerConversion, GivesTheValuesAtTheEdges)
     EXPECT_THROW (aConvert ("-2147483649"), boost::bad_lexical_cast);
     EXPECT_THROW (aConvert ("-"), boost::bad_lexical_cast);
     EXPECT_THROW (aConvert (""), boost::bad_lexical_cast);
+}
+
+// Text of digit runs of every length, separators, and the bytes that end a
+// run otherwise (a sign, a point, a tab, a zero byte, the bytes next to the
+// digits and those whose difference to '0' is near 128), cut at random lengths
+// so that a run also meets the end of the contents.
+std::string MakeText (std::mt19937_64& theRandom)
+{
+    static const char theOthers[] = {' ', ' ', '\n', '\r', '-', '+', '.', '\t', 'e', '\0', '\xff', '/', ':', '\x89', '\x8a'};
+    std::string aText;
+    const std::size_t aRuns = 1 + theRandom() % 6;
+    for (std::size_t r = 0; r < aRuns; ++r) {
+        aText += std::string (theRandom() % 4 == 0 ? theRandom() % 14 : 0, '0');
+        // Up to 22 digits: beyond 19 a value no longer fits 64 bits.
+        const std::size_t aDigits = theRandom() % (theRandom() % 4 == 0 ? 23 : 13);
+        for (std::size_t i = 0; i < aDigits; ++i) {
+            aText += static_cast<char> ('0' + theRandom() % 10);
+        }
+        const std::size_t anOthers = theRandom() % 3;
+        for (std::size_t i = 0; i < anOthers; ++i) {
+            aText += theOthers[theRandom() % sizeof theOthers];
+        }
+    }
+    return aText;
+}
+
+// Every read until the end: the same values or refusals, and the source left
+// on the same byte after each.
+TEST (AsciiInteger, ReadsAsScanningThenLexicalCast)
+{
+    std::mt19937_64 aRandom (3);
+    std::size_t aMismatches = 0;
+    for (std::size_t t = 0; t < 100000; ++t) {
+        const std::string aText = MakeText (aRandom);
+        PLYRM_ByteSource anExpected {aText.data(), aText.size(), 0, aText.size()};
+        PLYRM_ByteSource anActual = anExpected;
+        while (anExpected.Position < anExpected.Length) {
+            const uint64_t aStart = anExpected.Position;
+            const Outcome aWanted = Attempt (aText, [&anExpected] (const char*, std::size_t) {
+                const PLYRM_AsciiToken aToken = PLYRM_AsciiToken::ScanInteger (anExpected);
+                return boost::lexical_cast<int> (aToken.Begin, aToken.Size);
+            });
+            const Outcome aGot = Attempt (aText, [&anActual] (const char*, std::size_t) {
+                return PLYRM_AsciiInteger::Read (anActual);
+            });
+            if ((!(aWanted == aGot) || anExpected.Position != anActual.Position) && ++aMismatches <= 20) {
+                ADD_FAILURE() << "\"" << aText << "\" at " << aStart << ": scan and boost::lexical_cast "
+                              << Describe (aWanted) << ", read " << Describe (aGot) << " (ends at "
+                              << anActual.Position << ")";
+            }
+            anActual.Position = anExpected.Position;
+        }
+    }
+    EXPECT_EQ (aMismatches, 0u);
+}
+
+// Runs whose value does not fit where it is summed, next to runs of leading
+// zeros that convert.
+TEST (AsciiInteger, ReadsTheValuesAtTheEdges)
+{
+    struct Case
+    {
+        const char* Text;
+        bool Converts;
+        int32_t Value;
+        uint64_t End;
+    };
+    for (const Case& aCase : {Case {"2147483647 1", true, 2147483647, 11}, Case {"2147483648 1", false, 0, 11},
+                              Case {"000000000002147483647 1", true, 2147483647, 22},
+                              Case {"18446744073709551617 1", false, 0, 21},
+                              Case {"36893488147419103233 1", false, 0, 21}, Case {"-1 1", false, 0, 1},
+                              Case {"7", true, 7, 1}}) {
+        const std::string aText = aCase.Text;
+        PLYRM_ByteSource aSource {aText.data(), aText.size(), 0, aText.size()};
+        const Outcome anOutcome = Attempt (aText, [&aSource] (const char*, std::size_t) {
+            return PLYRM_AsciiInteger::Read (aSource);
+        });
+        EXPECT_TRUE (anOutcome == (Outcome {aCase.Converts, aCase.Value})) << aText << ": " << Describe (anOutcome);
+        EXPECT_EQ (aSource.Position, aCase.End) << aText;
+    }
 }
 
 // Digits grouped by the digit 1: an absurd locale, but one under which

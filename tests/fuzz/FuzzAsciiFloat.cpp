@@ -3,10 +3,16 @@
 // locale: the input, whole, is one token, which boost::lexical_cast converts
 // under the classic locale and the conversions under one with a decimal
 // comma and digits grouped by points. A token that one side accepts and the
-// other refuses, or a value that differs in any bit, stops the fuzzer.
+// other refuses, or a value that differs in any bit, stops the fuzzer. The
+// input is also read as a body of integers, one read after another, against
+// scanning the digits and converting them with boost::lexical_cast<int>: the
+// same values and refusals, and the same position after each.
 
 #include "body/PLYRM_AsciiFloatConversion.hpp"
+#include "body/PLYRM_AsciiInteger.hpp"
 #include "body/PLYRM_AsciiIntegerConversion.hpp"
+#include "body/PLYRM_AsciiToken.hpp"
+#include "schema/PLYRM_ByteSource.hpp"
 
 #include <boost/lexical_cast.hpp>
 
@@ -77,6 +83,24 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, std::size_t theSi
     }
     if (anIntegerExpected != anIntegerActual || (anIntegerExpected && anExpectedInteger != anActualInteger)) {
         __builtin_trap();
+    }
+
+    PLYRM_ByteSource aScanned {aToken, theSize, 0, theSize};
+    PLYRM_ByteSource aRead = aScanned;
+    // A few reads are enough to meet every way a run ends; each refusal
+    // costs an exception on either side.
+    for (int aReads = 0; aReads < 16 && aScanned.Position < aScanned.Length; ++aReads) {
+        const bool aScanConverts = Converts (aToken, theSize, [&aScanned] (const char*, std::size_t) {
+            const PLYRM_AsciiToken aDigits = PLYRM_AsciiToken::ScanInteger (aScanned);
+            return static_cast<int32_t> (boost::lexical_cast<int> (aDigits.Begin, aDigits.Size));
+        }, anExpectedInteger);
+        const bool aReadConverts = Converts (aToken, theSize, [&aRead] (const char*, std::size_t) {
+            return PLYRM_AsciiInteger::Read (aRead);
+        }, anActualInteger);
+        if (aScanConverts != aReadConverts || (aScanConverts && anExpectedInteger != anActualInteger)
+            || aScanned.Position != aRead.Position) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

@@ -31,7 +31,7 @@ const std::set<std::string> theEntryPoints {
     "morvi::internal::PLY_ReaderImpl::Transfer(morvi::ModelData_Model&)",
     "morvi::internal::PLYRM_HeaderParser::Parse(morvi::internal::PLYRM_ByteSource&)",
     "morvi::internal::PLYGGeom_ITSConverter::Convert(morvi::internal::PLYSchema_IndexedTriangleSet const&)",
-#if defined(MORVIPLY_HAS_BINDINGS)
+    // The C# and Java entry points.
     "SWIGRegisterExceptionCallbacks_MorviPLY",
     "SWIGRegisterExceptionArgumentCallbacks_MorviPLY",
     "SWIGRegisterStringCallback_MorviPLY",
@@ -51,7 +51,6 @@ const std::set<std::string> theEntryPoints {
     "Java_morvi_MorviPLYJNI_PLY_1Reader_1SetParameters",
     "Java_morvi_MorviPLYJNI_PLY_1Reader_1SWIGUpcast",
     "Java_morvi_MorviPLYJNI_PLY_1ReaderParameters_1SWIGUpcast",
-#endif
 };
 
 // What a class exports for its exceptions to be caught and its objects to
@@ -164,6 +163,17 @@ TEST (MorviPLY, ExportsItsEntryPointsAndNoOtherFunctionOrVariable)
     for (const std::string& aName : aMissing) {
         ADD_FAILURE() << "entry point not exported: " << aName;
     }
+}
+
+// A host catches the plug-in's read error by its class only if the type
+// information is the plug-in's to give.
+TEST (MorviPLY, ExportsTheTypeInformationOfItsReadError)
+{
+    bool aFound = false;
+    for (const Symbol& aSymbol : DefinedSymbols (MORVIPLY_PLUGIN_PATH)) {
+        aFound = aFound || aSymbol.Demangled == "typeinfo for morvi::internal::PLYRM_ReadError";
+    }
+    EXPECT_TRUE (aFound);
 }
 
 // The check itself: what counts as the plug-in's own name.

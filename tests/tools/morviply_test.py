@@ -6,20 +6,30 @@ its reports and exit statuses.
 Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments]
 """
 
+import csv
+import fcntl
 import json
+import os
 import pathlib
+import pty
+import re
+import resource
 import signal
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
+import time
 import unittest
 
 TOOL = None
 SAMPLES = None
 
-KEYS = ["file", "recognized", "read", "error", "parts", "points", "polygons",
-        "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
+KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
+        "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
 DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
 
 # What each sample gives, worked out from its header. The prism's fourth to
@@ -27,11 +37,15 @@ DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
 # position and take no float, so its vertices carry no colour.
 SAMPLE_COUNTS = {
     "cube.ply": dict(points=8, polygons=6, corners=24, colors=8, invalid_polygons=0,
-                     polygon_sizes={"4": 6}, bbox=[[0, 0, 0], [1, 1, 1]]),
+                     polygon_sizes={"4": 6}, bbox=[[0, 0, 0], [1, 1, 1]], warnings=[]),
     "prism.ply": dict(points=10, polygons=7, corners=30, colors=0, invalid_polygons=0,
-                      polygon_sizes={"4": 5, "5": 2}),
+                      polygon_sizes={"4": 5, "5": 2},
+                      warnings=['vertex: the colours that the file declares ("red", "green", '
+                                '"blue") are not read: the vertices\' red, green, blue slots hold '
+                                '"nx" (float), "ny" (float), "nz" (float), and the vertices get '
+                                'no colour']),
     "sphere-points.ply": dict(points=100, polygons=0, corners=0, colors=100,
-                              invalid_polygons=0, polygon_sizes={}),
+                              invalid_polygons=0, polygon_sizes={}, warnings=[]),
 }
 
 
@@ -128,7 +142,7 @@ class Samples(ToolTest):
                 self.assertEqual(len(reports), 1)
                 self.assertEqual(list(reports[0]), KEYS)
                 self.assertReport(reports[0], file=str(SAMPLES / name), recognized=True,
-                                  read=True, error=None, parts=1, **counts)
+                                  read=True, cancelled=False, error=None, parts=1, **counts)
 
     def test_bounding_box_is_that_of_the_points(self):
         for name in SAMPLE_COUNTS:
@@ -195,7 +209,9 @@ class ExitStatus(ToolTest):
 
     def test_usage_errors(self):
         for arguments in ([], ["--bogus", "a.ply"], ["--cancel-at", "101", "a.ply"],
-                          ["--cancel-at", "half", "a.ply"], ["--progress", "--no-progress", "a.ply"]):
+                          ["--cancel-at", "half", "a.ply"], ["--cancel-at", "nan", "a.ply"],
+                          ["--progress", "--no-progress", "a.ply"],
+                          ["--fail-allocations", "header", "a.ply"]):
             with self.subTest(arguments):
                 status, out, err = run(*arguments)
                 self.assertEqual(status, 2)
@@ -212,8 +228,10 @@ class ExitStatus(ToolTest):
         path = self.folder / "missing.ply"
         status, [report], _ = run("--json", path)
         self.assertEqual(status, 1)
-        self.assertReport(report, recognized=True, read=False, error=None, parts=1, points=0,
-                          polygons=0, polygon_sizes={}, bbox=None)
+        self.assertReport(report, recognized=True, read=False, cancelled=False,
+                          error={"kind": "cannot open", "step": "open", "type": None,
+                                 "message": "no such file"},
+                          parts=1, points=0, polygons=0, polygon_sizes={}, bbox=None)
 
     def test_unrecognised_file_is_not_read(self):
         path = self.write("cube.txt", (SAMPLES / "cube.ply").read_bytes())
@@ -227,22 +245,26 @@ class ExitStatus(ToolTest):
                             b"property float x\nproperty float y\nproperty float z\nend_header\n")
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
-            ("bad-token.ply", self.MALFORMED, "boost::wrapexcept<boost::bad_lexical_cast>",
-             "bad lexical cast: source type value could not be interpreted as target",
+            ("bad-token.ply", self.MALFORMED, "malformed value",
+             "morvi::internal::PLYRM_MalformedValue",
+             'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
+             'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
             # Cut inside the second vertex, after its x.
             ("truncated.ply", truncated_header + struct.pack("<4f", 1, 2, 3, 4),
-             "morvi::internal::PLYRM_ReadError",
-             f"The data ends inside a 4-byte value (byte offset {len(truncated_header) + 16})",
+             "data ends early", "morvi::internal::PLYRM_ReadError",
+             'Element "vertex", record 2 of 2, property 2 "y" of type "float": '
+             f"the data ends before the value (byte offset {len(truncated_header) + 16})",
              [[1, 2, 3]]),
-            ("unended-header.ply", unended, "morvi::internal::PLYRM_ReadError",
+            ("unended-header.ply", unended, "malformed header", "morvi::internal::PLYRM_ReadError",
              f'Missing "end_header": the header does not end (byte offset {len(unended)})', []),
         ]
-        for name, content, error_type, message, points in cases:
+        for name, content, kind, error_type, message, points in cases:
             with self.subTest(name):
                 status, [report], _ = run("--json", "--dump", self.write(name, content))
                 self.assertEqual(status, 3)
-                self.assertEqual(report["error"], {"type": error_type, "message": message})
+                self.assertEqual(report["error"], {"kind": kind, "step": "read", "type": error_type,
+                                                   "message": message})
                 self.assertReport(report, recognized=True, read=None, parts=1,
                                   points=len(points), point_data=points)
 
@@ -265,7 +287,8 @@ class Cancellation(ToolTest):
     def test_cancel_before_the_read(self):
         status, [report], _ = run("--json", "--cancel-at", "0", SAMPLES / "cube.ply")
         self.assertEqual(status, 1)
-        self.assertReport(report, read=False, error=None, parts=1, points=0, polygons=0)
+        self.assertReport(report, read=False, cancelled=True, error=None, parts=1, points=0,
+                          polygons=0)
 
     def test_cancel_midway_keeps_the_records_read(self):
         # The cube's eight vertices take the body's progress past 50 %.
@@ -283,23 +306,46 @@ class Cancellation(ToolTest):
 
 
 class Interrupt(ToolTest):
-    def test_ctrl_c_cancels_the_read(self):
+    def test_ctrl_c_cancels_the_read_and_reads_no_further_file(self):
         count = 1000000
         path = self.write("large.ply", "ply\nformat ascii 1.0\n"
                           f"element vertex {count}\nproperty float x\nproperty float y\n"
                           "property float z\nend_header\n" + "1 2 3\n" * count)
         # Run from a background job, the tool would inherit Ctrl-C ignored.
-        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)], text=True,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path), str(SAMPLES / "cube.ply")],
+                                text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         # The bar is drawn as soon as the read is being watched.
         tool.stderr.read(1)
         tool.send_signal(signal.SIGINT)
         out, _ = tool.communicate(timeout=60)
-        self.assertEqual(tool.returncode, 1)
-        report = json.loads(out)
-        self.assertReport(report, read=False, error=None, parts=1)
+        self.assertEqual(tool.returncode, 130)
+        [report] = [json.loads(line) for line in out.splitlines()]
+        self.assertReport(report, file=str(path), read=False, cancelled=True, error=None, parts=1)
         self.assertLess(report["points"], count)
+
+    def test_a_second_ctrl_c_ends_the_program_at_once(self):
+        # The conversion cannot be cancelled: a second Ctrl-C while it runs
+        # ends the program by the signal.
+        count = 3000000
+        header = ("ply\nformat binary_little_endian 1.0\n"
+                  f"element vertex {count}\nproperty float x\nproperty float y\n"
+                  "property float z\nend_header\n").encode()
+        path = self.write("large.ply", header + struct.pack("<3f", 1, 2, 3) * count)
+        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        drawn = b""
+        while b"converting" not in drawn:
+            chunk = os.read(tool.stderr.fileno(), 4096)
+            self.assertTrue(chunk, "the conversion's phase was never shown")
+            drawn += chunk
+        tool.send_signal(signal.SIGINT)
+        # Two signals sent together would be delivered as one.
+        time.sleep(0.02)
+        tool.send_signal(signal.SIGINT)
+        tool.communicate(timeout=60)
+        self.assertEqual(tool.returncode, -signal.SIGINT)
 
 
 class TextReport(ToolTest):
@@ -313,14 +359,15 @@ class TextReport(ToolTest):
                      "invalid polygons 0", "bounding box [0, 0, 0] to [1, 1, 1]"]:
             self.assertIn(line, lines)
         self.assertRegex(out, r"read +[0-9.e+-]+ m?s, [0-9.e+-]+ MB/s\n")
+        self.assertRegex(out, r"conversion +[0-9.e+-]+ m?s\n")
 
     def test_failures_are_one_line_naming_the_file(self):
         bad = self.write("bad-token.ply", ExitStatus.MALFORMED)
         unrecognised = self.write("notes.txt", "")
         missing = self.folder / "missing.ply"
         cases = [
-            (bad, 3, "boost::wrapexcept<boost::bad_lexical_cast>: "),
-            (missing, 1, "cannot be opened"),
+            (bad, 3, "malformed value: "),
+            (missing, 1, "cannot open: no such file"),
             (unrecognised, 4, "not a file that the plug-in reads"),
         ]
         for path, expected_status, text in cases:
@@ -330,6 +377,8 @@ class TextReport(ToolTest):
                 self.assertEqual(len(err.splitlines()), 1)
                 self.assertTrue(err.startswith(f"morviply: {path}: "), err)
                 self.assertIn(text, err)
+                # The kind is told in words, never by a C++ type name.
+                self.assertNotIn("::", err)
 
     def test_records_before_an_error_are_reported(self):
         status, out, _ = run(self.write("bad-token.ply", ExitStatus.MALFORMED))
@@ -373,7 +422,416 @@ class FileNames(ToolTest):
         self.assertIn(b'"read":true', done.stdout.replace(b" ", b""))
 
 
+CORPUS = None
+
+# Corpus files whose colours the reader does not take as the file means
+# them: normals, texture coordinates or a confidence value stand where it
+# reads red, green, blue, or the colours are floats; and one whose colour is
+# read from (flags, red, green).
+HIDDEN_COLOUR_LOSS = [
+    "LuxCoreRender__LuxCore__pyunittests__resources__scenes__simple__simple-mat-back2.ply",
+    "LuxCoreRender__LuxCore__scenes__bump__mat_light_interp.ply",
+    "LuxCoreRender__LuxCore__scenes__classroom__rubber.ply",
+    "LuxCoreRender__LuxCore__scenes__luxball__luxball-light1.ply",
+    "PDAL__PDAL__test__data__ply__text_extradim.ply",
+    "assimp__assimp__test__models__PLY__float-color.ply",
+    "assimp__assimp__test__models__PLY__pond.0.ply",
+    "daavoo__pyntcloud__tests__data__diamond_ascii.ply",
+    "daavoo__pyntcloud__tests__data__diamond_ascii_vertex_index.ply",
+    "google__draco__testdata__Box.ply",
+    "google__draco__testdata__delim_test.ply",
+    "mikedh__trimesh__models__multi.ply",
+    "pyvista__vtk-data__Data__horse.ply",
+]
+BONE = "cnr-isti-vclab__PyMeshLab__pymeshlab__tests__sample_meshes__bone.ply"
+
+VERTEX_HEADER = "ply\nformat ascii 1.0\nelement vertex 1\n{}end_header\n{}\n"
+
+
+def vertex_file(properties, values):
+    """An ASCII file of one vertex with the given "TYPE NAME" properties."""
+    lines = "".join(f"property {p}\n" for p in properties)
+    return VERTEX_HEADER.format(lines, values)
+
+
+class Header(ToolTest):
+    def listing(self, content, name="file.ply"):
+        status, [report], _ = run("--json", "--header", self.write(name, content))
+        return status, report["header"]
+
+    def test_normals_and_an_element_of_another_name(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
+                   "property float z\nproperty float nx\nproperty float ny\nproperty float nz\n"
+                   "property uchar red\nproperty uchar green\nproperty uchar blue\n"
+                   "element material 1\nproperty uchar diffuse_red\n"
+                   "element face 1\nproperty list uchar int vertex_indices\nend_header\n"
+                   "0 0 0 0 0 1 255 0 0\n7\n1 0\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, 0)
+        self.assertEqual(header["format"], "ascii")
+        vertex, material, face = header["elements"]
+        self.assertEqual((vertex["name"], vertex["count"], vertex["use"]), ("vertex", 1, "read"))
+        self.assertEqual([(p["name"], p["type"], p["use"], p["slot"]) for p in vertex["properties"]],
+                         [("x", "float", "x", None), ("y", "float", "y", None),
+                          ("z", "float", "z", None),
+                          ("nx", "float", "passed over", "red"),
+                          ("ny", "float", "passed over", "green"),
+                          ("nz", "float", "passed over", "blue"),
+                          ("red", "uchar", "passed over", None),
+                          ("green", "uchar", "passed over", None),
+                          ("blue", "uchar", "passed over", None)])
+        self.assertEqual((material["name"], material["use"]), ("material", "passed over"))
+        self.assertEqual([p["use"] for p in material["properties"]], ["passed over"])
+        self.assertEqual([(p["type"], p["use"]) for p in face["properties"]],
+                         [("list uchar int", "vertex indices")])
+
+        status, out, _ = run("--header", self.write("file.ply", content))
+        lines = [" ".join(line.split()) for line in out.splitlines()]
+        for line in ["header format ascii", "element vertex 1 read",
+                     "1 float x x", "4 float nx passed over: bound to red, but the vertices take "
+                     "no colour from it", "7 uchar red passed over",
+                     "element material 1 passed over: the reader reads no element of this name",
+                     "1 list uchar int vertex_indices vertex indices"]:
+            self.assertIn(line, lines)
+
+    def test_every_slot_of_every_element(self):
+        content = ("ply\nformat ascii 1.0\n"
+                   "element multi_texture_vertex 0\nproperty int a\nproperty float b\n"
+                   "property float c\n"
+                   "element multi_texture_face 0\nproperty int d\nproperty int e\n"
+                   "property list uchar int f\n"
+                   "element face 0\nproperty list uchar int g\nproperty list uchar float h\n"
+                   "property list uchar float i\nend_header\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, 0)
+        self.assertEqual([[p["use"] for p in e["properties"]] for e in header["elements"]],
+                         [["first value", "second value", "third value"],
+                          ["first value", "second value", "list"],
+                          ["vertex indices", "second list", "third list"]])
+
+    def test_a_refusal_is_shown_where_it_applies(self):
+        header_text = ("ply\nformat binary_little_endian 1.0\nelement vertex 1\n"
+                       "property double x\nproperty float y\nproperty float z\nend_header\n")
+        status, header = self.listing(header_text.encode() + struct.pack("<dff", 1, 2, 3))
+        self.assertEqual(status, 3)
+        [vertex] = header["elements"]
+        self.assertEqual(vertex["use"], "refused")
+        x = vertex["properties"][0]
+        self.assertEqual(x["use"], "refused")
+        self.assertIn('"x"', x["reason"])
+
+    def test_header_that_does_not_parse_is_null(self):
+        status, header = self.listing("ply\nformat ascii 1.0\nelement vertex -1\nend_header\n")
+        self.assertEqual(status, 3)
+        self.assertIsNone(header)
+
+    def test_no_header_key_without_the_option(self):
+        _, [report], _ = run("--json", SAMPLES / "cube.ply")
+        self.assertNotIn("header", report)
+
+
+class Warnings(ToolTest):
+    def warnings(self, content):
+        _, [report], _ = run("--json", self.write("file.ply", content))
+        return report["warnings"]
+
+    def test_names_against_slots(self):
+        cases = [
+            ("matching names", ["float x", "float y", "float z", "uchar red", "uchar green",
+                                "uchar blue", "uchar alpha"], "0 0 0 1 2 3 4", []),
+            ("no colour", ["float x", "float y", "float z"], "0 0 0", []),
+            ("a colour read from a property named otherwise",
+             ["float x", "float y", "float z", "int flags", "uchar red", "uchar green",
+              "uchar blue"], "0 0 0 0 1 2 3",
+             ['vertex: red, green, blue are read from "flags", "red", "green" '
+              '(properties 4, 5, 6)']),
+            ("float colours",
+             ["float x", "float y", "float z", "float red", "float green", "float blue"],
+             "0 0 0 1 1 1",
+             ['vertex: the colours that the file declares ("red", "green", "blue") are not '
+              'read: the vertices\' red, green, blue slots hold "red" (float), "green" (float), '
+              '"blue" (float), and the vertices get no colour']),
+            ("coordinates named otherwise", ["float a", "float b", "float c"], "0 0 0",
+             ['vertex: x, y, z are read from "a", "b", "c" (properties 1, 2, 3)']),
+        ]
+        for name, properties, values, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.warnings(vertex_file(properties, values)), expected)
+
+    def test_colours_of_faces_are_not_read(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                   "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                   "property uchar red\nproperty uchar green\nproperty uchar blue\nend_header\n"
+                   "0 1 2 3\n")
+        self.assertEqual(self.warnings(content),
+                         ['face: the colours that the file declares ("red", "green", "blue") '
+                          'are not read'])
+
+    def test_elements_without_records_lose_nothing(self):
+        properties = ["float x", "float y", "float z", "float red", "float green", "float blue"]
+        content = vertex_file(properties, "").replace("element vertex 1", "element vertex 0")
+        self.assertEqual(self.warnings(content), [])
+
+    def test_text_report_carries_the_warnings(self):
+        path = self.write("file.ply", vertex_file(["float a", "float b", "float c"], "0 0 0"))
+        _, out, _ = run(path)
+        self.assertIn('  warning           vertex: x, y, z are read from "a", "b", "c"', out)
+
+    def test_corpus_files_that_lose_their_colours_say_so(self):
+        if CORPUS is None:
+            self.skipTest("no corpus")
+        for name in HIDDEN_COLOUR_LOSS + [BONE]:
+            with self.subTest(name):
+                _, [report], _ = run("--json", CORPUS / name)
+                self.assertEqual(report["error"], None)
+                self.assertEqual(report["colors"] > 0, name == BONE)
+                self.assertTrue(any(w.startswith("vertex: ") and "red, green, blue" in w
+                                    for w in report["warnings"]), report["warnings"])
+                _, out, _ = run(CORPUS / name)
+                self.assertIn("  warning           vertex: ", out)
+        _, [bone], _ = run("--json", CORPUS / BONE)
+        self.assertIn('"flags"', bone["warnings"][0])
+
+    def test_corpus_files_whose_names_fit_their_slots_give_none(self):
+        if CORPUS is None:
+            self.skipTest("no corpus")
+        fitting = []
+        with open(CORPUS.parent / "classes.tsv", encoding="utf-8") as table:
+            for row in csv.DictReader(table, delimiter="\t"):
+                if row["A_exact"] == "yes" and not row["slot_name_mismatch"]:
+                    fitting.append(CORPUS / row["file"])
+        self.assertGreater(len(fitting), 20)
+        _, reports, _ = run("--json", *fitting)
+        self.assertEqual([(r["file"], r["warnings"]) for r in reports if r["warnings"]], [])
+
+
+class Errors(ToolTest):
+    def test_each_kind_in_text_and_json(self):
+        binary = ("ply\nformat binary_little_endian 1.0\nelement vertex 1\n{}property float y\n"
+                  "property float z\nend_header\n")
+        cases = [
+            ("not a PLY file", "hello world\n", "not a PLY file"),
+            ("malformed header", "ply\nformat ascii 1.0\nelement vertex -1\nend_header\n",
+             "malformed header"),
+            ("element line that runs into end_header",
+             "ply\nformat ascii 1.0\nelement vertex 1end_header\n0 0 0\n", "malformed header"),
+            ("malformed value", ExitStatus.MALFORMED, "malformed value"),
+            ("data ends early",
+             binary.format("property float x\n").encode() + struct.pack("<2f", 1, 2),
+             "data ends early"),
+            ("unsupported type",
+             binary.format("property double x\n").encode() + struct.pack("<dff", 1, 2, 3),
+             "unsupported type"),
+            ("unsupported layout",
+             binary.format("comment x follows\nproperty float x\n").encode()
+             + struct.pack("<3f", 1, 2, 3), "unsupported layout"),
+            ("unsupported format",
+             "ply\nformat ASCII 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
+             "property float z\nend_header\n0 0 0\n", "unsupported format"),
+        ]
+        for name, content, kind in cases:
+            with self.subTest(name):
+                path = self.write("file.ply", content)
+                status, [report], _ = run("--json", path)
+                self.assertEqual(status, 3)
+                self.assertEqual(report["error"]["kind"], kind)
+                self.assertEqual(report["error"]["step"], "read")
+                self.assertIn("::", report["error"]["type"])
+                status, _, err = run(path)
+                self.assertEqual(status, 3)
+                self.assertTrue(err.startswith(f"morviply: {path}: {kind}: "), err)
+                self.assertNotIn("::", err)
+
+    def test_open_failures_say_why(self):
+        directory = self.folder / "folder.ply"
+        directory.mkdir()
+        fifo = self.folder / "pipe.ply"
+        os.mkfifo(fifo)
+        device = self.folder / "null.ply"
+        device.symlink_to(os.devnull)
+        sock = socket.socket(socket.AF_UNIX)
+        self.addCleanup(sock.close)
+        sock.bind(str(self.folder / "socket.ply"))
+        cases = [
+            (self.folder / "missing.ply", "no such file"),
+            (directory, "is a directory"),
+            (fifo, "is a named pipe"),
+            (device, "is a device"),
+            (self.folder / "socket.ply", "is a socket"),
+        ]
+        for path, why in cases:
+            with self.subTest(why):
+                with FifoWriter(fifo):
+                    status, [report], _ = run("--json", path)
+                self.assertEqual(status, 1)
+                self.assertReport(report, read=False, cancelled=False,
+                                  error={"kind": "cannot open", "step": "open", "type": None,
+                                         "message": why})
+                with FifoWriter(fifo):
+                    status, _, err = run(path)
+                self.assertEqual(err, f"morviply: {path}: cannot open: {why}\n")
+
+    def test_permission_denied(self):
+        # The superuser opens every file: the tool then runs as nobody, in a
+        # folder that everyone may search.
+        as_nobody = os.geteuid() == 0
+        self.folder.chmod(0o755)
+        cases = [("locked.ply", 0o000, 0o755), ("hidden/cube.ply", 0o644, 0o000)]
+        for name, file_mode, folder_mode in cases:
+            with self.subTest(name):
+                path = self.folder / name
+                path.parent.mkdir(exist_ok=True)
+                path.write_bytes((SAMPLES / "cube.ply").read_bytes())
+                path.chmod(file_mode)
+                path.parent.chmod(folder_mode)
+                self.addCleanup(path.parent.chmod, 0o755)
+                done = subprocess.run([TOOL, "--json", str(path)], capture_output=True, text=True,
+                                      timeout=60,
+                                      preexec_fn=(lambda: os.setuid(65534)) if as_nobody else None)
+                [report] = [json.loads(line) for line in done.stdout.splitlines()]
+                self.assertEqual(report["error"], {"kind": "cannot open", "step": "open",
+                                                   "type": None, "message": "permission denied"})
+
+
+class FifoWriter:
+    """Opens a named pipe's writing end now and then while a test runs, so
+    that a reader that opens the pipe with a blocking open returns."""
+
+    def __init__(self, path):
+        self.path = path
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.poke)
+
+    def poke(self):
+        while not self.done.wait(0.01):
+            try:
+                os.close(os.open(self.path, os.O_WRONLY | os.O_NONBLOCK))
+            except OSError:
+                pass
+
+    def __enter__(self):
+        self.thread.start()
+
+    def __exit__(self, *_):
+        self.done.set()
+        self.thread.join()
+
+
+class Memory(ToolTest):
+    def test_out_of_memory_names_its_step(self):
+        cases = [
+            ("read", None, "not enough memory to read the file", "failed after"),
+            ("conversion", True, "not enough memory to convert the model", "conversion failed"),
+        ]
+        for step, read, message, line in cases:
+            with self.subTest(step):
+                status, [report], _ = run("--json", "--fail-allocations", step, SAMPLES / "cube.ply")
+                self.assertEqual(status, 3)
+                self.assertReport(report, read=read, points=0)
+                self.assertEqual(report["error"]["kind"], "out of memory")
+                self.assertEqual(report["error"]["step"], step)
+                self.assertTrue(report["error"]["message"].startswith(message))
+                status, out, err = run("--fail-allocations", step, SAMPLES / "cube.ply")
+                self.assertIn("out of memory", err)
+                self.assertIn(message, err)
+                self.assertIn(line, " ".join(out.split()))
+
+    def test_a_file_too_large_for_memory(self):
+        # A sparse file larger than the address space the tool may take.
+        path = self.write("huge.ply", "ply\nformat binary_little_endian 1.0\nelement vertex 1\n"
+                          "property float x\nproperty float y\nproperty float z\nend_header\n")
+        size = 8 << 30
+        os.truncate(path, size)
+        limit = 2 << 30
+        done = subprocess.run(
+            [TOOL, "--json", str(path)], capture_output=True, text=True, timeout=60,
+            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        [report] = [json.loads(line) for line in done.stdout.splitlines()]
+        # A stream that fails to hold the contents either raises std::bad_alloc
+        # or answers that the file did not open; both are told as memory.
+        error = report["error"]
+        self.assertEqual(error["kind"], "out of memory", error)
+        self.assertIn(error["step"], ["open", "read"])
+        self.assertRegex(error["message"], rf"^not enough memory to (load|read) the file "
+                                           rf"\({size} bytes\)$")
+
+
+class Version(ToolTest):
+    def test_versions_of_tool_and_plugin(self):
+        project = (SAMPLES.parent / "CMakeLists.txt").read_text()
+        version = re.search(r"project\(MorviPLY VERSION ([0-9.]+)", project).group(1)
+        status, out, _ = run("--version")
+        self.assertEqual(status, 0)
+        lines = out.splitlines()
+        self.assertEqual(lines[0], f"morviply {version}")
+        self.assertTrue(lines[1].startswith(f"MorviPLY plug-in {version} "), lines)
+
+    def test_help_lists_every_exit_status(self):
+        _, out, _ = run("--help")
+        for status in ["0", "1", "2", "3", "4", "130"]:
+            self.assertRegex(out, rf"\n  {status} +\S")
+
+
+class Summary(ToolTest):
+    def test_last_line_sums_up_several_files(self):
+        missing = self.folder / "missing.ply"
+        status, out, _ = run(SAMPLES / "cube.ply", SAMPLES / "prism.ply", missing)
+        self.assertEqual(status, 1)
+        self.assertRegex(out.splitlines()[-1],
+                         r"^3 files: 2 read, 1 failed, 18 points, 13 polygons, [0-9.e+-]+ m?s$")
+
+    def test_no_summary_for_one_file_or_in_json(self):
+        for arguments in ([SAMPLES / "cube.ply"], ["--json", SAMPLES / "cube.ply", SAMPLES / "prism.ply"]):
+            with self.subTest(arguments):
+                _, out, _ = run(*arguments)
+                self.assertNotIn("files:", str(out))
+
+
+class Terminal(ToolTest):
+    def test_bar_fits_an_80_column_terminal(self):
+        name = "scan-" + "x" * 46 + "-middle-" + "y" * 37 + ".ply"
+        self.assertEqual(len(name), 100)
+        count = 200000
+        path = self.write(name, "ply\nformat ascii 1.0\n"
+                          f"element vertex {count}\nproperty float x\nproperty float y\n"
+                          "property float z\nend_header\n" + "1 2 3\n" * count)
+        controller, terminal = pty.openpty()
+        fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+        tool = subprocess.Popen([TOOL, "--json", str(path)], stdout=subprocess.PIPE,
+                                stderr=terminal)
+        os.close(terminal)
+        drawn = b""
+        while True:
+            try:
+                chunk = os.read(controller, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            drawn += chunk
+        tool.communicate(timeout=60)
+        os.close(controller)
+        self.assertEqual(tool.returncode, 0)
+        text = drawn.decode()
+        # Every redraw starts at the line's start and never wraps.
+        self.assertNotIn("\n", text)
+        lines = [line for line in text.split("\r") if line.strip()]
+        self.assertGreater(len(lines), 0)
+        for line in lines:
+            self.assertLess(len(line), 80, line)
+        self.assertTrue(any("100.0%" in line for line in lines), lines)
+        self.assertTrue(any("converting the model" in line for line in lines), lines)
+        # The name is shortened in the middle: both of its ends stay.
+        self.assertTrue(all(line.startswith("scan-x") and "..." in line for line in lines), lines)
+        self.assertTrue(any("y.ply" in line for line in lines), lines)
+
+
 if __name__ == "__main__":
     TOOL = sys.argv[1]
     SAMPLES = pathlib.Path(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    corpus = SAMPLES.resolve().parent.parent / "shared" / "corpus" / "files"
+    CORPUS = corpus if corpus.is_dir() else None
+    result = unittest.main(argv=[sys.argv[0]] + sys.argv[3:], exit=False).result
+    if CORPUS is None:
+        print(f"morviply_test: corpus not found at {corpus}: the corpus checks did not run")
+    sys.exit(0 if result.wasSuccessful() else 1)

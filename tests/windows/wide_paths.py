@@ -6,11 +6,15 @@ Copies the sample under names in Latin, CJK and Cyrillic script into a folder
 whose own name is not ASCII either, with a copy of the plug-in in another
 such folder, and runs the program on them (through the emulator, Wine, when
 one is given). Windows hands a program these names in UTF-16 alone; output
-that goes to a pipe is UTF-8.
+that goes to a pipe is UTF-8. Under Wine the program also runs on a terminal
+(through script(1)), where Wine gives it a console whose code page, 437,
+has no spelling for these names: they must reach the terminal all the same.
 """
 
 import json
 import os
+import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -61,6 +65,16 @@ def main():
         errors = result.stderr.decode("utf-8", errors="replace")
         if result.returncode == 0 or "ça n'existe pas.ply" not in errors:
             failures.append(f"a missing file, exit status {result.returncode}, said:\n{errors}")
+
+        # On a console.
+        if emulator and shutil.which("script"):
+            command = shlex.join(emulator + [program, "--no-progress", NAMES[1]])
+            result = run(["script", "--quiet", "--return", "--command", command, "/dev/null"], folder)
+            # Without the terminal's cursor movements.
+            shown = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", result.stdout.decode("utf-8", errors="replace"))
+            if result.returncode != 0 or NAMES[1] not in shown:
+                failures.append(f"on a console, exit status {result.returncode}, the text report does not "
+                                f"show {NAMES[1]}:\n{shown}")
 
     for failure in failures:
         print("FAIL:", failure)

@@ -5,6 +5,10 @@ using System.Runtime.InteropServices;
 
 // The host's reader base: the address of the Base_Reader part of a reader.
 // The proxy of the reader's format owns and releases the native object.
+// Errors met while reading are thrown as managed exceptions: PLY_ReadError
+// for a file that cannot be read as it stands, BadLexicalCastException for a
+// number that does not convert, OutOfMemoryException when the host
+// allocator has no memory left.
 public class Base_Reader : IDisposable {
   private HandleRef swigCPtr;
 
@@ -18,6 +22,41 @@ public class Base_Reader : IDisposable {
 
   public virtual void Dispose() {
     swigCPtr = new HandleRef(null, IntPtr.Zero);
+  }
+
+  // Reads a file. False for an empty path, a file that does not open or a
+  // read that was cancelled; what a cancelled read got to stays with the
+  // reader for Transfer.
+  public bool ReadFile(string path) {
+    bool read = MorviCorePINVOKE.Base_Reader_ReadFile(swigCPtr, path);
+    MorviCorePINVOKE.ThrowPending();
+    return read;
+  }
+
+  // Adds what the last read collected to the model.
+  public bool Transfer(ModelData_Model model) {
+    bool transferred = MorviCorePINVOKE.Base_Reader_Transfer(swigCPtr, ModelData_Model.getCPtr(model));
+    MorviCorePINVOKE.ThrowPending();
+    return transferred;
+  }
+
+  // A new handle on the status that reads report to and are cancelled
+  // through; the caller disposes of it.
+  public Base_ProgressStatus ProgressStatus() {
+    return new Base_ProgressStatus(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.Base_Reader_ProgressStatus(swigCPtr)));
+  }
+
+  // Makes later reads report to, and be cancelled through, the given status.
+  public void SetProgressStatus(Base_ProgressStatus status) {
+    MorviCorePINVOKE.Base_Reader_SetProgressStatus(swigCPtr, Base_ProgressStatus.getCPtr(status));
+    MorviCorePINVOKE.ThrowPending();
+  }
+
+  // The share of a whole import, in percent, that ReadFile accounts for.
+  public float ReadShareOfProgress() {
+    float share = MorviCorePINVOKE.Base_Reader_ReadShareOfProgress(swigCPtr);
+    MorviCorePINVOKE.ThrowPending();
+    return share;
   }
 }
 

@@ -7,7 +7,7 @@ package morvi;
  */
 public class MorviPLYJNI {
     static {
-        System.loadLibrary("MorviPLY");
+        NativeLibrary.load("MorviPLY");
     }
 
     public static native long new_PLY_ReaderParameters();

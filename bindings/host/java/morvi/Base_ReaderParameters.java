@@ -5,7 +5,7 @@ package morvi;
  * a parameters object. The proxy of the parameters' format owns and releases
  * the native object.
  */
-public class Base_ReaderParameters {
+public class Base_ReaderParameters implements AutoCloseable {
     private long swigCPtr;
 
     protected Base_ReaderParameters(long cPtr) {
@@ -18,6 +18,12 @@ public class Base_ReaderParameters {
 
     public synchronized void delete() {
         swigCPtr = 0;
+    }
+
+    /** Releases the native object; the same as {@link #delete()}. */
+    @Override
+    public void close() {
+        delete();
     }
 
     public boolean DelayedConversion() {

@@ -1,0 +1,21 @@
+namespace morvi {
+
+using System.IO;
+
+// A PLY file that cannot be read as it stands: a header that does not end,
+// data that ends early, a property the reader has no way to read. The
+// message is the plug-in's: it says what is wrong and where.
+public class PLY_ReadError : IOException {
+  readonly ulong offset;
+
+  public PLY_ReadError(string message, ulong offset) : base(message) {
+    this.offset = offset;
+  }
+
+  // The byte offset in the file at which the error was found.
+  public ulong Offset() {
+    return offset;
+  }
+}
+
+}

@@ -1,0 +1,27 @@
+using System;
+using morvi;
+
+// Reads a PLY file and prints its point and polygon counts.
+static class Counts {
+  static int Main(string[] args) {
+    try {
+      using (PLY_Reader reader = new PLY_Reader())
+      using (ModelData_Model model = new ModelData_Model()) {
+        if (!reader.ReadFile(args[0])) {
+          Console.Error.WriteLine(args[0] + ": cannot be opened");
+          return 1;
+        }
+        reader.Transfer(model);
+        using (ModelData_Part part = model.Root(0))
+        using (ModelData_PolyRepresentation representation = part.Representation())
+        using (ModelData_IndexedTriangleSet set = representation.PolyShape()) {
+          Console.WriteLine(set.Points().Length / 3 + " points, " + set.VertexCounts().Length + " polygons");
+        }
+      }
+      return 0;
+    } catch (PLY_ReadError error) {
+      Console.Error.WriteLine(args[0] + ": " + error.Message);
+      return 1;
+    }
+  }
+}

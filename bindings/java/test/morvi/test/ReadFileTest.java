@@ -1,0 +1,301 @@
+package morvi.test;
+
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.LinkedHashMap;
+import java.util.Map;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.atomic.AtomicReference;
+import java.util.stream.Stream;
+
+import morvi.BadLexicalCastException;
+import morvi.Base_ProgressStatus;
+import morvi.ModelData_IndexedTriangleSet;
+import morvi.ModelData_Model;
+import morvi.ModelData_Part;
+import morvi.ModelData_PolyRepresentation;
+import morvi.MorviCoreJNI;
+import morvi.PLY_ReadError;
+import morvi.PLY_Reader;
+
+/**
+ * Reads PLY files through the public classes of morviply.jar as a Java
+ * program does: the model's arrays, the errors as Java exceptions,
+ * cancellation and progress, non-ASCII paths. Takes the samples folder;
+ * exits with 1 when a case fails.
+ */
+public final class ReadFileTest {
+    private interface Case {
+        void run() throws Exception;
+    }
+
+    private static Path samples;
+    private static Path scratch;
+
+    private ReadFileTest() {
+    }
+
+    public static void main(String[] args) throws Exception {
+        samples = Paths.get(args[0]);
+        scratch = Files.createTempDirectory("morviply-java");
+        Map<String, Case> cases = new LinkedHashMap<>();
+        cases.put("the cube sample: one part and its arrays", ReadFileTest::cubeArrays);
+        cases.put("a file that does not open answers false", ReadFileTest::missingFile);
+        cases.put("a refused file throws PLY_ReadError with the message and offset", ReadFileTest::refusedFile);
+        cases.put("a value that does not convert throws BadLexicalCastException", ReadFileTest::badValue);
+        cases.put("out of memory throws OutOfMemoryError", ReadFileTest::outOfMemory);
+        cases.put("null arguments throw NullPointerException", ReadFileTest::nullArguments);
+        cases.put("a read cancelled by its observer answers false and keeps what was read",
+                  ReadFileTest::cancelledByObserver);
+        cases.put("a read cancelled from another thread stops", ReadFileTest::cancelledFromAnotherThread);
+        cases.put("an observer's exception stops the read and is thrown by ReadFile",
+                  ReadFileTest::observerThrows);
+        cases.put("a file with a non-ASCII name reads", ReadFileTest::nonAsciiName);
+
+        int failures = 0;
+        for (Map.Entry<String, Case> entry : cases.entrySet()) {
+            try {
+                entry.getValue().run();
+                System.out.println("passed: " + entry.getKey());
+            } catch (Throwable failure) {
+                ++failures;
+                System.out.println("FAILED: " + entry.getKey());
+                failure.printStackTrace(System.out);
+            } finally {
+                MorviCoreJNI.morvi_fail_allocations(-1, 0);
+            }
+        }
+        try (Stream<Path> files = Files.walk(scratch)) {
+            files.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
+        }
+        System.out.println((cases.size() - failures) + " of " + cases.size() + " cases passed");
+        System.exit(failures == 0 ? 0 : 1);
+    }
+
+    private static void cubeArrays() {
+        try (PLY_Reader reader = new PLY_Reader(); ModelData_Model model = new ModelData_Model()) {
+            check(reader.ReadFile(samples.resolve("cube.ply").toString()), "ReadFile");
+            check(reader.Transfer(model), "Transfer");
+            checkEqual(1L, model.NumberOfRoots(), "roots");
+            try (ModelData_Part part = model.Root(0);
+                 ModelData_PolyRepresentation representation = part.Representation();
+                 ModelData_IndexedTriangleSet set = representation.PolyShape()) {
+                checkEqual("", part.Name(), "part name");
+                checkEqual(8L, set.NumberOfPoints(), "points");
+                double[] points = set.Points();
+                checkEqual(24, points.length, "point values");
+                for (double value : points) {
+                    check(value == 0.0 || value == 1.0, "a corner of the unit cube: " + value);
+                }
+                int[] vertexCounts = set.VertexCounts();
+                checkEqual("[4, 4, 4, 4, 4, 4]", Arrays.toString(vertexCounts), "vertex counts");
+                int[] indices = set.Indices();
+                checkEqual(24, indices.length, "indices");
+                check(Arrays.stream(indices).allMatch(i -> i >= 0 && i < 8), "indices within the points");
+                checkEqual(set.NumberOfColors() * 4, (long) set.Colors().length, "colour values");
+                checkEqual(set.NumberOfColorIndices(), (long) set.ColorIndices().length, "colour indices");
+                checkEqual(0L, set.NumberOfInvalidPolygons(), "invalid polygons");
+            }
+            checkThrows(IndexOutOfBoundsException.class, () -> model.Root(1).delete());
+        }
+    }
+
+    private static void missingFile() {
+        try (PLY_Reader reader = new PLY_Reader()) {
+            check(!reader.ReadFile(scratch.resolve("no such file.ply").toString()), "ReadFile of a missing file");
+            check(!reader.ReadFile(""), "ReadFile of an empty path");
+        }
+    }
+
+    private static void refusedFile() throws Exception {
+        String header = "ply\nformat ascii 1.0\nelement vertex 1\nproperty double x\nproperty double y\n"
+                        + "property double z\nend_header\n";
+        Path file = write("refused.ply", header + "0 0 0\n");
+        try (PLY_Reader reader = new PLY_Reader()) {
+            PLY_ReadError error = checkThrows(PLY_ReadError.class, () -> reader.ReadFile(file.toString()));
+            check(error.getMessage().contains("\"double\""), "the message names the type: " + error.getMessage());
+            check(error.getMessage().endsWith("(byte offset " + error.Offset() + ")"),
+                  "the message ends with the offset " + error.Offset() + ": " + error.getMessage());
+        }
+    }
+
+    private static void badValue() throws Exception {
+        Path file = write("bad-value.ply",
+                          "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
+                          + "property float z\nend_header\n0 zero 0\n");
+        try (PLY_Reader reader = new PLY_Reader()) {
+            // Also a NumberFormatException, as Java code may catch it.
+            NumberFormatException error =
+                checkThrows(NumberFormatException.class, () -> reader.ReadFile(file.toString()));
+            check(error instanceof BadLexicalCastException, "the class: " + error.getClass());
+            check(!error.getMessage().isEmpty(), "a message");
+        }
+    }
+
+    private static void outOfMemory() {
+        try (PLY_Reader reader = new PLY_Reader()) {
+            MorviCoreJNI.morvi_fail_allocations(0, -1);
+            OutOfMemoryError error = checkThrows(OutOfMemoryError.class,
+                                                 () -> reader.ReadFile(samples.resolve("cube.ply").toString()));
+            MorviCoreJNI.morvi_fail_allocations(-1, 0);
+            checkEqual("std::bad_alloc", error.getMessage(), "message");
+            check(reader.ReadFile(samples.resolve("cube.ply").toString()), "a read once memory is back");
+        }
+    }
+
+    private static void nullArguments() {
+        try (PLY_Reader reader = new PLY_Reader()) {
+            checkThrows(NullPointerException.class, () -> reader.ReadFile(null));
+            NullPointerException error = checkThrows(NullPointerException.class, () -> reader.Transfer(null));
+            checkEqual("morvi::ModelData_Model & reference is null", error.getMessage(), "message");
+        }
+    }
+
+    // A file of `count` vertices, so that a read has many records to be
+    // cancelled between.
+    private static Path manyVertices(String name, int count) throws Exception {
+        StringBuilder text = new StringBuilder("ply\nformat ascii 1.0\nelement vertex " + count
+                                               + "\nproperty float x\nproperty float y\nproperty float z\n"
+                                               + "end_header\n");
+        for (int i = 0; i < count; ++i) {
+            text.append(i).append(" 0 0\n");
+        }
+        return write(name, text.toString());
+    }
+
+    private static long pointsOf(PLY_Reader reader) {
+        try (ModelData_Model model = new ModelData_Model()) {
+            reader.Transfer(model);
+            try (ModelData_Part part = model.Root(0);
+                 ModelData_PolyRepresentation representation = part.Representation();
+                 ModelData_IndexedTriangleSet set = representation.PolyShape()) {
+                return set.NumberOfPoints();
+            }
+        }
+    }
+
+    private static void cancelledByObserver() throws Exception {
+        Path file = manyVertices("cancel.ply", 1000);
+        try (PLY_Reader reader = new PLY_Reader(); Base_ProgressStatus status = reader.ProgressStatus()) {
+            status.SetObserver(value -> {
+                if (value >= 50) {
+                    status.Cancel();
+                }
+            });
+            check(!reader.ReadFile(file.toString()), "ReadFile of a cancelled read");
+            check(status.WasCanceled(), "the status is cancelled");
+            long points = pointsOf(reader);
+            check(points > 0 && points < 1000, "the vertices read before the cancellation: " + points);
+
+            status.SetObserver(null);
+            status.Reset();
+            check(reader.ReadFile(file.toString()), "ReadFile after Reset");
+            checkEqual(1000L, pointsOf(reader), "points of the whole read");
+            checkEqual(100.0, status.Value(), "the value at the end");
+        }
+    }
+
+    // The reading thread waits in its observer until the other thread has
+    // cancelled, so that the cancellation surely comes while records remain.
+    private static void cancelledFromAnotherThread() throws Exception {
+        Path file = manyVertices("cancel-thread.ply", 1000);
+        try (PLY_Reader reader = new PLY_Reader(); Base_ProgressStatus status = reader.ProgressStatus()) {
+            CountDownLatch reading = new CountDownLatch(1);
+            CountDownLatch cancelled = new CountDownLatch(1);
+            AtomicReference<Double> seen = new AtomicReference<>();
+            status.SetObserver(value -> {
+                if (value >= 20 && reading.getCount() > 0) {
+                    reading.countDown();
+                    try {
+                        cancelled.await();
+                    } catch (InterruptedException interrupted) {
+                        Thread.currentThread().interrupt();
+                    }
+                }
+            });
+            Thread canceller = new Thread(() -> {
+                try (Base_ProgressStatus other = reader.ProgressStatus()) {
+                    reading.await();
+                    seen.set(other.Value());
+                    other.Cancel();
+                } catch (InterruptedException interrupted) {
+                    Thread.currentThread().interrupt();
+                } finally {
+                    cancelled.countDown();
+                }
+            });
+            canceller.start();
+            boolean read;
+            try {
+                read = reader.ReadFile(file.toString());
+            } finally {
+                // A read that never got to 20 % must not leave the other thread waiting.
+                reading.countDown();
+                canceller.join();
+            }
+            check(!read, "ReadFile of a read cancelled from another thread");
+            check(seen.get() != null && seen.get() >= 20 && seen.get() < 100,
+                  "the value that the other thread saw: " + seen.get());
+            long points = pointsOf(reader);
+            check(points > 0 && points < 1000, "the vertices read before the cancellation: " + points);
+        }
+    }
+
+    private static void observerThrows() throws Exception {
+        Path file = manyVertices("observer-throws.ply", 1000);
+        try (PLY_Reader reader = new PLY_Reader(); Base_ProgressStatus status = reader.ProgressStatus()) {
+            status.SetObserver(value -> {
+                if (value >= 50) {
+                    throw new IllegalStateException("enough at " + value);
+                }
+            });
+            IllegalStateException error =
+                checkThrows(IllegalStateException.class, () -> reader.ReadFile(file.toString()));
+            check(error.getMessage().startsWith("enough at "), "the observer's own exception: " + error);
+            long points = pointsOf(reader);
+            check(points > 0 && points < 1000, "the vertices read before the exception: " + points);
+        }
+    }
+
+    private static void nonAsciiName() throws Exception {
+        Path file = scratch.resolve("Würfel-куб-立方体-\uD83D\uDE00.ply");
+        Files.copy(samples.resolve("cube.ply"), file, StandardCopyOption.REPLACE_EXISTING);
+        try (PLY_Reader reader = new PLY_Reader()) {
+            check(reader.ReadFile(file.toString()), "ReadFile of " + file);
+            checkEqual(8L, pointsOf(reader), "points");
+        }
+    }
+
+    private static Path write(String name, String text) throws Exception {
+        return Files.write(scratch.resolve(name), text.getBytes(StandardCharsets.US_ASCII));
+    }
+
+    private static void check(boolean condition, String what) {
+        if (!condition) {
+            throw new AssertionError(what);
+        }
+    }
+
+    private static void checkEqual(Object expected, Object actual, String what) {
+        if (!expected.equals(actual)) {
+            throw new AssertionError(what + ": expected <" + expected + ">, got <" + actual + ">");
+        }
+    }
+
+    private static <T extends Throwable> T checkThrows(Class<T> type, Runnable action) {
+        try {
+            action.run();
+        } catch (Throwable thrown) {
+            if (type.isInstance(thrown)) {
+                return type.cast(thrown);
+            }
+            throw new AssertionError("expected " + type.getName() + ", got " + thrown, thrown);
+        }
+        throw new AssertionError("expected " + type.getName() + ", nothing was thrown");
+    }
+}

@@ -1,0 +1,131 @@
+#include "tools/HeaderUse.hpp"
+
+#include "schema/PLYSchema_FaceLayout.hpp"
+#include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
+#include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
+#include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_VertexLayout.hpp"
+
+#include <cstddef>
+
+namespace morviply {
+
+namespace {
+
+using namespace morvi::internal;
+using morvi::Base_String;
+
+std::string Text (const Base_String& theText)
+{
+    return std::string (theText.data(), theText.size());
+}
+
+const char* FormatWord (PLYSchema_Format theFormat)
+{
+    switch (theFormat) {
+    case PLYSchema_Format::Ascii:
+        return "ascii";
+    case PLYSchema_Format::BinaryBigEndian:
+        return "binary_big_endian";
+    case PLYSchema_Format::BinaryLittleEndian:
+        return "binary_little_endian";
+    case PLYSchema_Format::Undefined:
+        break;
+    }
+    return "undefined";
+}
+
+std::string DeclaredType (const PLYSchema_Property& theProperty)
+{
+    if (!theProperty.IsList) {
+        return Text (theProperty.ValueType.Word);
+    }
+    return "list " + Text (theProperty.CountType.Word) + " " + Text (theProperty.ValueType.Word);
+}
+
+// The names of a layout's slots, in its slot order; nothing for an element
+// that is passed over.
+std::vector<const char*> SlotNames (const PLYSchema_Element& theElement)
+{
+    if (dynamic_cast<const PLYSchema_VertexLayout*> (&theElement)) {
+        return {"x", "y", "z", "red", "green", "blue"};
+    }
+    if (dynamic_cast<const PLYSchema_FaceLayout*> (&theElement)) {
+        return {"vertex indices", "second list", "third list"};
+    }
+    if (dynamic_cast<const PLYSchema_MultyTextureVertexLayout*> (&theElement)) {
+        return {"first value", "second value", "third value"};
+    }
+    if (dynamic_cast<const PLYSchema_MultyTextureFaceLayout*> (&theElement)) {
+        return {"first value", "second value", "list"};
+    }
+    return {};
+}
+
+HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
+{
+    HeaderUse::Element anElement;
+    anElement.Name = Text (theElement.Name);
+    anElement.Count = theElement.Count;
+    const bool isOther = dynamic_cast<const PLYSchema_OtherElement*> (&theElement) != nullptr;
+    anElement.Use = isOther ? "passed over" : "read";
+    if (isOther) {
+        anElement.Reason = "the reader reads no element of this name";
+    }
+    const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (&theElement);
+    const bool isColorRead = aVertex && aVertex->ReadsColor();
+
+    for (const PLYSchema_Property& aDeclared : theElement.Properties) {
+        HeaderUse::Property aProperty;
+        aProperty.Name = Text (aDeclared.Name);
+        aProperty.Type = DeclaredType (aDeclared);
+        aProperty.Use = "passed over";
+        anElement.Properties.push_back (aProperty);
+    }
+    const std::vector<const char*> aSlots = SlotNames (theElement);
+    for (std::size_t aSlot = 0; aSlot < aSlots.size() && aSlot < theElement.SlotProperties.size(); ++aSlot) {
+        const int32_t anIndex = theElement.SlotProperties[aSlot];
+        if (anIndex < 0 || static_cast<std::size_t> (anIndex) >= anElement.Properties.size()) {
+            continue;
+        }
+        HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
+        if (aVertex && aSlot >= 3 && !isColorRead) {
+            aProperty.Slot = aSlots[aSlot];
+            aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
+        } else {
+            aProperty.Use = aSlots[aSlot];
+        }
+    }
+
+    if (!theRefusal || theElement.Count <= 0) {
+        return anElement;
+    }
+    // Only an element with records is refused.
+    if (theRefusal->Offset == theElement.Offset) {
+        anElement.Use = "refused";
+        anElement.Reason = theRefusal->Message;
+    }
+    for (std::size_t i = 0; i < theElement.Properties.size(); ++i) {
+        if (theElement.Properties[i].LineOffset == theRefusal->Offset) {
+            anElement.Properties[i].Use = "refused";
+            anElement.Properties[i].Reason = theRefusal->Message;
+            anElement.Use = "refused";
+            anElement.Reason = "property " + std::to_string (i + 1) + " cannot be read";
+        }
+    }
+    return anElement;
+}
+
+} // namespace
+
+HeaderUse HeaderUse::Make (const PLYSchema_Header& theHeader, const std::optional<Refusal>& theRefusal)
+{
+    HeaderUse aUse;
+    aUse.Format = FormatWord (theHeader.Format);
+    for (const std::shared_ptr<PLYSchema_Element>& aSection : theHeader.Sections) {
+        aUse.Elements.push_back (Describe (*aSection, theRefusal));
+    }
+    return aUse;
+}
+
+} // namespace morviply
