@@ -16,7 +16,7 @@ file(RELATIVE_PATH MORVIPLY_BIN_TO_LIB
 # beside the native libraries (lib/, on Windows bin/), since Mono's platform
 # invoke looks for a native library in the assembly's own folder first.
 set(MORVIPLY_INSTALL_JAVADIR ${CMAKE_INSTALL_DATADIR}/java)
-if(WIN32)
+if(MORVIPLY_WINDOWS)
   set(MORVIPLY_INSTALL_CLIDIR ${CMAKE_INSTALL_BINDIR})
 else()
   set(MORVIPLY_INSTALL_CLIDIR ${CMAKE_INSTALL_LIBDIR})

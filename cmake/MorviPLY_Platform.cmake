@@ -31,14 +31,19 @@ else()
 endif()
 
 # mimalloc is a Debian package on Linux; the cross build has none, and a
-# native Windows build may bring one (vcpkg's, say) and turn this on.
-if(MORVIPLY_WINDOWS OR MORVIPLY_SANITIZE OR MORVIPLY_TSAN OR MORVIPLY_FUZZ)
+# native Windows build may bring one (vcpkg's, say) and turn this on. The
+# sanitizer builds keep the C allocator whatever the option says, also when
+# turned on in a build folder configured before.
+if(MORVIPLY_WINDOWS)
   set(morviply_mimalloc_default OFF)
 else()
   set(morviply_mimalloc_default ON)
 endif()
 option(MORVIPLY_MIMALLOC "Serve the host allocator from mimalloc (needs the mimalloc package)"
   ${morviply_mimalloc_default})
+if(MORVIPLY_SANITIZE OR MORVIPLY_TSAN OR MORVIPLY_FUZZ)
+  set(MORVIPLY_MIMALLOC OFF)
+endif()
 
 if(MORVIPLY_MSVC_FLAGS AND (MORVIPLY_SANITIZE OR MORVIPLY_TSAN))
   message(FATAL_ERROR "MORVIPLY_SANITIZE and MORVIPLY_TSAN need GCC or Clang: Microsoft's "

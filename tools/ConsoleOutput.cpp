@@ -2,77 +2,15 @@
 
 #if defined(_WIN32)
 
+#include "tools/ConsoleBuffer.hpp"
+
 #include <windows.h>
 
 #include <iostream>
-#include <string>
 
 namespace morviply {
 
 namespace {
-
-// Writes UTF-8 to a console as UTF-16. A character whose bytes arrive in two
-// writes waits for the rest; bytes that are not UTF-8 show as U+FFFD.
-class ConsoleBuffer : public std::streambuf
-{
-public:
-    explicit ConsoleBuffer (HANDLE theConsole) : myConsole (theConsole) {}
-
-    // A character left unfinished shows as U+FFFD.
-    ~ConsoleBuffer() override { Write (myPending.size()); }
-
-protected:
-    std::streamsize xsputn (const char* theText, std::streamsize theCount) override
-    {
-        myPending.append (theText, static_cast<std::size_t> (theCount));
-        Write (WholeCharacters());
-        return theCount;
-    }
-
-    int_type overflow (int_type theCharacter) override
-    {
-        if (!traits_type::eq_int_type (theCharacter, traits_type::eof())) {
-            myPending += traits_type::to_char_type (theCharacter);
-            Write (WholeCharacters());
-        }
-        return traits_type::not_eof (theCharacter);
-    }
-
-private:
-    // Writes the first theCount pending bytes.
-    void Write (std::size_t theCount)
-    {
-        if (theCount == 0) {
-            return;
-        }
-        std::wstring aText (theCount, L'\0');
-        const int aLength = MultiByteToWideChar (CP_UTF8, 0, myPending.data(), static_cast<int> (theCount),
-                                                 aText.data(), static_cast<int> (aText.size()));
-        DWORD aWritten = 0;
-        WriteConsoleW (myConsole, aText.data(), static_cast<DWORD> (aLength), &aWritten, nullptr);
-        myPending.erase (0, theCount);
-    }
-
-    // The number of pending bytes that end with a whole character: all but a
-    // lead byte at the end and the continuation bytes after it, when they are
-    // fewer than the lead byte announces.
-    std::size_t WholeCharacters() const
-    {
-        const std::size_t aSize = myPending.size();
-        for (std::size_t aBack = 1; aBack <= 3 && aBack <= aSize; ++aBack) {
-            const unsigned char aByte = static_cast<unsigned char> (myPending[aSize - aBack]);
-            if ((aByte & 0xC0) == 0x80) {
-                continue;
-            }
-            const std::size_t aLength = aByte >= 0xF0 ? 4 : aByte >= 0xE0 ? 3 : aByte >= 0xC0 ? 2 : 1;
-            return aLength > aBack ? aSize - aBack : aSize;
-        }
-        return aSize;
-    }
-
-    HANDLE myConsole;
-    std::string myPending;
-};
 
 // A console buffer for the handle when it is a console, else nothing.
 std::unique_ptr<std::streambuf> ForConsole (DWORD theStandardHandle)
@@ -82,7 +20,13 @@ std::unique_ptr<std::streambuf> ForConsole (DWORD theStandardHandle)
     if (aHandle == INVALID_HANDLE_VALUE || !aHandle || !GetConsoleMode (aHandle, &aMode)) {
         return nullptr;
     }
-    return std::make_unique<ConsoleBuffer> (aHandle);
+    // wchar_t is a UTF-16 code unit on Windows.
+    return std::make_unique<ConsoleBuffer> ([aHandle] (const char16_t* theText, std::size_t theLength) {
+        DWORD aWritten = 0;
+        return WriteConsoleW (aHandle, reinterpret_cast<const wchar_t*> (theText), static_cast<DWORD> (theLength),
+                              &aWritten, nullptr)
+               != 0;
+    });
 }
 
 } // namespace

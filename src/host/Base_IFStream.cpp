@@ -144,9 +144,10 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
     GetSystemInfo (&aSystem);
     // The zero after the contents is written into the rest of the last page
     // of a copy-on-write view, which makes that page the stream's own: bytes
-    // that a writer appends meanwhile land in the file's page, not there. A
-    // file that fills its last page exactly is copied instead, and so is one
-    // that shrank below the size just taken.
+    // that a writer appends meanwhile land in the file's page, not there.
+    // Windows counts the whole view against the commit limit, though no page
+    // but the last is ever copied. A file that fills its last page exactly
+    // is copied instead, and so is one that shrank below the size just taken.
     if (theMapped && aFileSize % aSystem.dwPageSize != 0 && aFileSize < std::numeric_limits<std::size_t>::max()) {
         const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_WRITECOPY,
                                                        static_cast<DWORD> (aFileSize >> 32),
@@ -156,7 +157,6 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
         if (aView) {
             static_cast<char*> (aView)[aFileSize] = 0;
             myMapping = aView;
-            myMappingLength = aFileSize;
             myData = static_cast<const char*> (aView);
             mySize = aFileSize;
             return;
