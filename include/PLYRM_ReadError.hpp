@@ -15,19 +15,33 @@ namespace internal {
 // A PLY file that cannot be read as it stands: a header that does not end,
 // data that ends early, a property the reader has no way to read. The
 // message says what is wrong and where; Offset() is the byte offset in the
-// file at which it was found.
+// file at which it was found, Line() the line that holds it in an ASCII
+// body (counted from 1), or 0 where no line is given.
 class MORVIPLY_EXCEPTION PLYRM_ReadError : public std::runtime_error
 {
 public:
     PLYRM_ReadError (const std::string& theMessage, uint64_t theOffset)
-        : std::runtime_error (theMessage + " (byte offset " + std::to_string (theOffset) + ")"),
-          myOffset (theOffset)
+        : PLYRM_ReadError (theMessage, theOffset, 0)
+    {}
+
+    PLYRM_ReadError (const std::string& theMessage, uint64_t theOffset, uint64_t theLine)
+        : std::runtime_error (Located (theMessage, theOffset, theLine)), myOffset (theOffset), myLine (theLine)
     {}
 
     uint64_t Offset() const { return myOffset; }
+    uint64_t Line() const { return myLine; }
+
+    // `theMessage` followed by where: "(line L, byte offset O)", or
+    // "(byte offset O)" when `theLine` is 0.
+    static std::string Located (const std::string& theMessage, uint64_t theOffset, uint64_t theLine)
+    {
+        const std::string aLine = theLine > 0 ? "line " + std::to_string (theLine) + ", " : std::string();
+        return theMessage + " (" + aLine + "byte offset " + std::to_string (theOffset) + ")";
+    }
 
 private:
     uint64_t myOffset;
+    uint64_t myLine;
 };
 
 } // namespace internal

@@ -40,6 +40,10 @@ OpenFailure OpenFailure::Of (const std::filesystem::path& thePath)
     case fs::file_type::regular:
         break;
     default:
+        // A folder on the way that may not be searched.
+        if (aStatusError == std::errc::permission_denied) {
+            return Failure ("cannot open", "permission denied");
+        }
         if (aStatusError) {
             return Failure ("cannot open", aStatusError.message());
         }

@@ -22,6 +22,11 @@ std::string ReadOutcome::ErrorMessage() const
     if (!Error) {
         return std::string();
     }
+    if (Error->Class == CaughtError::Category::OutOfRange) {
+        // The parser's own words name only the view operation that failed.
+        return "an element line runs on past the end of its section, into the next \"element\" or "
+               "\"end_header\"";
+    }
     if (Error->Class != CaughtError::Category::OutOfMemory) {
         return Error->Message;
     }

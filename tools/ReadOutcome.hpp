@@ -29,7 +29,8 @@ public:
     int ExitStatus() const;
 
     // The error's message as the reports give it: the error's own, but in
-    // words for a lack of memory, whose message is only a type name.
+    // words for a lack of memory and for a header view cut beyond its end,
+    // whose messages name only a type or a function.
     std::string ErrorMessage() const;
 
     // "read" or "conversion".

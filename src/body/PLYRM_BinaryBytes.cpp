@@ -1,5 +1,7 @@
 #include "body/PLYRM_BinaryBytes.hpp"
 
+#include "body/PLYRM_BodyMessage.hpp"
+
 #include "PLYRM_ReadError.hpp"
 
 #include <string>
@@ -9,7 +11,7 @@ namespace internal {
 
 void PLYRM_BinaryBytes::ThrowPastEnd (uint64_t thePosition, uint64_t theWidth)
 {
-    throw PLYRM_ReadError ("The data ends inside a " + std::to_string (theWidth) + "-byte value", thePosition);
+    throw PLYRM_ReadError (PLYRM_BodyMessage::ValueCut (theWidth), thePosition);
 }
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include "body/PLYRM_PropertyPassOver.hpp"
 
+#include "body/PLYRM_BodyMessage.hpp"
+
 #include "PLYRM_ReadError.hpp"
 
 #include <string>
@@ -13,8 +15,10 @@ PLYRM_PropertyPassOver::PLYRM_PropertyPassOver (const Base_String& theElement, c
 
 void PLYRM_PropertyPassOver::Fail (const char* theWhat, uint64_t theOffset) const
 {
-    const Base_String aMessage = "Element \"" + myElement + "\", property \"" + myProperty + "\": " + theWhat;
-    throw PLYRM_ReadError (std::string (aMessage.data(), aMessage.size()), theOffset);
+    throw PLYRM_ReadError (PLYRM_BodyMessage::PassOverFailed (std::string (myElement.data(), myElement.size()),
+                                                              std::string (myProperty.data(), myProperty.size()),
+                                                              theWhat),
+                           theOffset);
 }
 
 } // namespace internal

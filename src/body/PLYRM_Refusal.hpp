@@ -6,6 +6,7 @@
 #include "host/Base_Allocator.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace morvi {
 namespace internal {
@@ -56,12 +57,12 @@ public:
     static Base_String DeclaredType (const PLYSchema_Property& theProperty);
 
 private:
-    void Note (const Base_String& theMessage, uint64_t theOffset);
+    void Note (const std::string& theMessage, uint64_t theOffset);
     void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                        const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat);
 
     bool myIsSet = false;
-    Base_String myMessage;
+    std::string myMessage;
     uint64_t myOffset = 0;
 };
 

@@ -23,6 +23,24 @@ Base_List<boost::string_view> SplitWords (boost::string_view theLine)
     }
 }
 
+// The layout binding compares no first word of a property line, so neither
+// may the records: "Property" declares a property as "property" does. Only
+// ASCII letters fold, whatever the locale.
+bool IsKeyword (boost::string_view theWord, const Base_String& theKeyword)
+{
+    if (theWord.size() != theKeyword.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < theWord.size(); ++i) {
+        const char aByte = theWord[i];
+        const char aLower = aByte >= 'A' && aByte <= 'Z' ? static_cast<char> (aByte - 'A' + 'a') : aByte;
+        if (aLower != theKeyword[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Base_String Word (const Base_List<boost::string_view>& theWords, std::size_t theIndex)
 {
     if (theIndex >= theWords.size()) {
@@ -43,11 +61,18 @@ Base_List<PLYSchema_Property> ReadDeclaredProperties (const boost::string_view& 
         if (theTerminator == '\n' && !aLine.empty() && aLine.back() == '\r') {
             aLine.remove_suffix (1);
         }
+        // Line ends of two bytes other than CR LF (LF CR, or CR LF after a
+        // first line ending in a lone CR) leave their second byte at the
+        // start of the next line; the binding's words start after the first
+        // space and never see it.
+        while (!aLine.empty() && (aLine.front() == '\r' || aLine.front() == '\n')) {
+            aLine.remove_prefix (1);
+        }
         const Base_List<boost::string_view> aWords = SplitWords (aLine);
-        if (aWords.front() == PLYRM_Keywords::Property()) {
+        if (IsKeyword (aWords.front(), PLYRM_Keywords::Property())) {
             PLYSchema_Property aProperty;
             aProperty.LineOffset = theTextOffset + aStart;
-            aProperty.IsList = aWords.size() > 1 && aWords[1] == PLYRM_Keywords::List();
+            aProperty.IsList = aWords.size() > 1 && IsKeyword (aWords[1], PLYRM_Keywords::List());
             if (aProperty.IsList) {
                 aProperty.CountType = PLYSchema_TypeWord::FromWord (Word (aWords, 2));
                 aProperty.ValueType = PLYSchema_TypeWord::FromWord (Word (aWords, 3));

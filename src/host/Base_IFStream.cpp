@@ -157,7 +157,6 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
         if (aView) {
             static_cast<char*> (aView)[aFileSize] = 0;
             myMapping = aView;
-            myMappingLength = aFileSize;
             myData = static_cast<const char*> (aView);
             mySize = aFileSize;
             return;

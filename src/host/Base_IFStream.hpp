@@ -37,8 +37,9 @@ public:
 private:
     const char* myData = nullptr;
     uint64_t mySize = 0;
-    void* myMapping = nullptr;       // start of the mapped view (Windows)
-    uint64_t myMappingLength = 0;
+#if defined(_WIN32)
+    void* myMapping = nullptr;       // start of the mapped view
+#endif
     void* myBuffer = nullptr;        // host memory holding a copy, if copied
 };
 

@@ -3,6 +3,7 @@
 #include "body/PLYRM_AsciiSpaceSkipper.hpp"
 #include "body/PLYRM_BinarySpaceSkipper.hpp"
 #include "body/PLYRM_DriverTableCreator.hpp"
+#include "body/PLYRM_FailureLocator.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "reader/PLYRM_RecordReservation.hpp"
 #include "schema/PLYBase_VoidEntityVisitor.hpp"
@@ -10,6 +11,7 @@
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <boost/functional/hash.hpp>
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <boost/utility/string_view.hpp>
 
 #include <cstddef>
@@ -71,11 +73,15 @@ bool IsOtherElement (const PLYSchema_Element& theSection)
 }
 
 // Sections after the last element that is read hold nothing the reader
-// wants: they are neither passed over nor counted.
+// wants: they are neither passed over nor counted. Without a known format
+// neither are those after the last element read that has records: nothing
+// after them needs to be read, and passing over needs the format.
 std::size_t SectionsToGoThrough (const PLYSchema_Header& theHeader)
 {
+    const bool hasFormat = theHeader.Format != PLYSchema_Format::Undefined;
     std::size_t aCount = theHeader.Sections.size();
-    while (aCount > 0 && IsOtherElement (*theHeader.Sections[aCount - 1])) {
+    while (aCount > 0 && (IsOtherElement (*theHeader.Sections[aCount - 1])
+                          || (!hasFormat && theHeader.Sections[aCount - 1]->Count <= 0))) {
         --aCount;
     }
     return aCount;
@@ -102,20 +108,31 @@ bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& t
     PLYRM_RecordReservation aReservation (
         theTarget, theFormat, theSource.Position < theSource.Length ? theSource.Length - theSource.Position : 0);
     theElement.Accept (aReservation);
-    for (int32_t i = 0; i < theElement.Count; ++i) {
-        if (theStatus.WasCanceled()) {
-            return false;
+    // Where the record being read began: all that an error needs to be
+    // placed (PLYRM_FailureLocator walks the record again).
+    uint64_t aRecordStart = theSource.Position;
+    int32_t i = 0;
+    try {
+        for (; i < theElement.Count; ++i) {
+            if (theStatus.WasCanceled()) {
+                return false;
+            }
+            aRecordStart = theSource.Position;
+            const std::shared_ptr<PLYSchema_BaseEntity> aRecord = theDriver.CreateEntity();
+            theDriver.Read (theSource, *aRecord, theScope);
+            aRecord->Accept (theVisitor);
         }
-        const std::shared_ptr<PLYSchema_BaseEntity> aRecord = theDriver.CreateEntity();
-        theDriver.Read (theSource, *aRecord, theScope);
-        aRecord->Accept (theVisitor);
+    } catch (const boost::bad_lexical_cast& anError) {
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, aRecordStart).ThrowMalformed (anError);
+    } catch (const PLYRM_ReadError&) {
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, aRecordStart).ThrowReadError();
     }
     return true;
 }
 
 bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& theSkipper,
                PLYRM_ByteSource& theSource, const Base_ProgressStatus& theStatus,
-               const Base_ProgressScope& theScope)
+               const Base_ProgressScope& theScope, PLYSchema_Format theFormat)
 {
     if (theElement.Count <= 0) {
         return true;
@@ -129,11 +146,18 @@ bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& 
         const Base_ProgressScope aStep (theScope, static_cast<double> (theElement.Count));
         return true;
     }
-    for (int32_t i = 0; i < theElement.Count; ++i) {
-        if (theStatus.WasCanceled()) {
-            return false;
+    uint64_t aRecordStart = theSource.Position;
+    int32_t i = 0;
+    try {
+        for (; i < theElement.Count; ++i) {
+            if (theStatus.WasCanceled()) {
+                return false;
+            }
+            aRecordStart = theSource.Position;
+            theSkipper.Skip (theSource, theScope);
         }
-        theSkipper.Skip (theSource, theScope);
+    } catch (const PLYRM_ReadError&) {
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, aRecordStart).ThrowReadError();
     }
     return true;
 }
@@ -193,7 +217,7 @@ bool PLYRM_FileReader::ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_He
     for (std::size_t i = 0; i < theSkippers.size(); ++i) {
         const PLYSchema_Element& aSection = *theHeader.Sections[i];
         if (theSkippers[i]) {
-            if (!PassOver (aSection, *theSkippers[i], theSource, Status, theScope)) {
+            if (!PassOver (aSection, *theSkippers[i], theSource, Status, theScope, theHeader.Format)) {
                 return false;
             }
             continue;

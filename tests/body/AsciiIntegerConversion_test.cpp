@@ -139,11 +139,12 @@ TEST (AsciiIntegerConversion, GivesTheValuesAtTheEdges)
 }
 
 // Text of digit runs of every length, separators, and the bytes that end a
-// run otherwise (a sign, a point, a tab, a zero byte), cut at random lengths
+// run otherwise (a sign, a point, a tab, a zero byte, the bytes next to the
+// digits and those whose difference to '0' is near 128), cut at random lengths
 // so that a run also meets the end of the contents.
 std::string MakeText (std::mt19937_64& theRandom)
 {
-    static const char theOthers[] = {' ', ' ', '\n', '\r', '-', '+', '.', '\t', 'e', '\0', '\xff'};
+    static const char theOthers[] = {' ', ' ', '\n', '\r', '-', '+', '.', '\t', 'e', '\0', '\xff', '/', ':', '\x89', '\x8a'};
     std::string aText;
     const std::size_t aRuns = 1 + theRandom() % 6;
     for (std::size_t r = 0; r < aRuns; ++r) {

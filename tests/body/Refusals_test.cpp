@@ -81,16 +81,16 @@ INSTANTIATE_TEST_SUITE_P (
     testing::Values (
         RefusalCase {"DoubleCoordinate",
                      [] { return MakeVertex (1, Lines ({"property double x", theXYZ[1], theXYZ[2]})); }, theAscii,
-                     "Element \"vertex\": property 1 \"x\" of type \"double\" has no reader in format ascii"
+                     "Element \"vertex\", property 1 \"x\" of type \"double\": no reader in format ascii"
                      " (byte offset 100)"},
         RefusalCase {"BinaryUCharCoordinate",
                      [] { return MakeVertex (1, Lines ({theXYZ[0], "property uchar y", theXYZ[2]})); }, theLittle,
-                     "Element \"vertex\": property 2 \"y\" of type \"uchar\" has no reader in format"
+                     "Element \"vertex\", property 2 \"y\" of type \"uchar\": no reader in format"
                      " binary_little_endian (byte offset 120)"},
         RefusalCase {"ListCoordinate",
                      [] { return MakeVertex (1, Lines ({theXYZ[0], theXYZ[1], "property list uchar float z"})); },
                      theBig,
-                     "Element \"vertex\": property 3 \"z\" of type \"list uchar float\" has no reader in format"
+                     "Element \"vertex\", property 3 \"z\" of type \"list uchar float\": no reader in format"
                      " binary_big_endian (byte offset 140)"},
         RefusalCase {"MissingCoordinate", [] { return MakeVertex (1, Lines ({theXYZ[0], theXYZ[1]})); }, theAscii,
                      "Element \"vertex\": no property line declares z (line 3 of the element), so it has no reader in"
@@ -102,15 +102,15 @@ INSTANTIATE_TEST_SUITE_P (
                      " format ascii (byte offset 5)"},
         RefusalCase {"Int16IndexItems",
                      [] { return MakeFace (1, Lines ({"property list uchar int16 vertex_indices"})); }, theBig,
-                     "Element \"face\": property 1 \"vertex_indices\" of item type \"int16\" has no reader in"
+                     "Element \"face\", property 1 \"vertex_indices\" of item type \"int16\": no reader in"
                      " format binary_big_endian (byte offset 100)"},
         RefusalCase {"FloatIndexCount",
                      [] { return MakeFace (1, Lines ({"property list float int vertex_indices"})); }, theAscii,
-                     "Element \"face\": property 1 \"vertex_indices\" of count type \"float\" has no reader in"
+                     "Element \"face\", property 1 \"vertex_indices\" of count type \"float\": no reader in"
                      " format ascii (byte offset 100)"},
         RefusalCase {"ScalarIndexList", [] { return MakeFace (1, Lines ({"property int vertex_indices"})); },
                      theAscii,
-                     "Element \"face\": property 1 \"vertex_indices\" of type \"int\" has no list reader in format"
+                     "Element \"face\", property 1 \"vertex_indices\" of type \"int\": no list reader in format"
                      " ascii (byte offset 100)"},
         RefusalCase {"NoIndexList", [] { return MakeFace (1, Lines ({})); }, theLittle,
                      "Element \"face\": no property line declares the vertex index list (line 1 of the element), so it"
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P (
                                                      "property list uchar double uv"}));
                      },
                      theAscii,
-                     "Element \"face\": property 2 \"uv\" of item type \"double\" has no reader in format ascii"
+                     "Element \"face\", property 2 \"uv\" of item type \"double\": no reader in format ascii"
                      " (byte offset 120)"},
         RefusalCase {"BinaryIntItemsInAThirdList",
                      [] {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P (
                                                      "property list uchar float uv", "property list uchar int ids"}));
                      },
                      theLittle,
-                     "Element \"face\": property 3 \"ids\" of item type \"int\" has no reader in format"
+                     "Element \"face\", property 3 \"ids\" of item type \"int\": no reader in format"
                      " binary_little_endian (byte offset 140)"},
         RefusalCase {"FloatInATextureIntegerSlot",
                      [] {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P (
                              1, Lines ({"property float a", "property float b", "property float c"}));
                      },
                      theAscii,
-                     "Element \"multi_texture_vertex\": property 1 \"a\" of type \"float\" has no reader in format"
+                     "Element \"multi_texture_vertex\", property 1 \"a\" of type \"float\": no reader in format"
                      " ascii (byte offset 100)"},
         RefusalCase {"TextureVertexMissingItsThird",
                      [] { return MakeMultyTextureVertex (1, Lines ({"property int a", "property float b"})); },
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P (
                      "Element \"multi_texture_face\": no property line declares the list (line 3 of the element), so it"
                      " has no reader in format ascii (byte offset 5)"},
         RefusalCase {"UnknownWidthPassedOver", [] { return VertexWith ("property float16 w"); }, theLittle,
-                     "Element \"vertex\": property 4 \"w\" of type \"float16\" has no known width in format"
+                     "Element \"vertex\", property 4 \"w\" of type \"float16\": no known width in format"
                      " binary_little_endian (byte offset 160)"},
         RefusalCase {"UnknownWidthColour",
                      [] {
@@ -158,17 +158,17 @@ INSTANTIATE_TEST_SUITE_P (
                                                        "property half green", "property half blue"}));
                      },
                      theBig,
-                     "Element \"vertex\": property 4 \"red\" of type \"half\" has no known width in format"
+                     "Element \"vertex\", property 4 \"red\" of type \"half\": no known width in format"
                      " binary_big_endian (byte offset 160)"},
         RefusalCase {"FloatCountPassedOver", [] { return VertexWith ("property list float int ids"); }, theLittle,
-                     "Element \"vertex\": property 4 \"ids\" of count type \"float\" is no integer type in format"
+                     "Element \"vertex\", property 4 \"ids\" of count type \"float\": no count reader in format"
                      " binary_little_endian (byte offset 160)"},
         RefusalCase {"UnknownCountWidthPassedOver", [] { return VertexWith ("property list foo int ids"); }, theBig,
-                     "Element \"vertex\": property 4 \"ids\" of count type \"foo\" has no known width in format"
+                     "Element \"vertex\", property 4 \"ids\" of count type \"foo\": no known width in format"
                      " binary_big_endian (byte offset 160)"},
         RefusalCase {"UnknownItemWidthPassedOver", [] { return VertexWith ("property list uint16 bar ids"); },
                      theLittle,
-                     "Element \"vertex\": property 4 \"ids\" of item type \"bar\" has no known width in format"
+                     "Element \"vertex\", property 4 \"ids\" of item type \"bar\": no known width in format"
                      " binary_little_endian (byte offset 160)"},
         RefusalCase {"NoFormat",
                      [] { return MakeFace (1, Lines ({"property list uchar int vertex_indices"})); },
@@ -214,7 +214,7 @@ TEST (Refusal, SecondElementWithOtherValues)
         aSecond->Offset = 50;
         const std::string aMessage = ErrorOf ([&] { BuildTable (theAscii, {aFirst, aSecond}); });
         EXPECT_EQ (aMessage, aCase.IsRefused
-                                 ? "Element \"vertex\" is declared again with other properties (byte offset 50)"
+                                 ? "Element \"vertex\": declared again with other properties (byte offset 50)"
                                  : "");
         aSecond->Count = 0;
         EXPECT_EQ (ErrorOf ([&] { BuildTable (theAscii, {aFirst, aSecond}); }), "");
@@ -226,7 +226,7 @@ TEST (Refusal, SecondElementReadByAnUnreadableFirstDriver)
     const auto aFirst = MakeVertex (0, Lines ({"property double x", theXYZ[1], theXYZ[2]}));
     const auto aSecond = MakeVertex (2, Lines ({"property double x", theXYZ[1], theXYZ[2]}));
     EXPECT_EQ (ErrorOf ([&] { BuildTable (theAscii, {aFirst, aSecond}); }),
-               "Element \"vertex\": property 1 \"x\" of type \"double\" has no reader in format ascii"
+               "Element \"vertex\", property 1 \"x\" of type \"double\": no reader in format ascii"
                " (byte offset 100)");
 }
 
@@ -236,7 +236,7 @@ TEST (Refusal, ElementOfAnotherNameThatCannotBePassedOver)
     const auto aSkipper = [&] (PLYSchema_Format theFormat) {
         return ErrorOf ([&] { PLYRM_ElementSkipper (*aCamera, theFormat, SkipperFor (theFormat)); });
     };
-    EXPECT_EQ (aSkipper (theLittle), "Element \"camera\": property 1 \"w\" of type \"float16\" has no known width"
+    EXPECT_EQ (aSkipper (theLittle), "Element \"camera\", property 1 \"w\" of type \"float16\": no known width"
                                      " in format binary_little_endian (byte offset 100)");
     EXPECT_EQ (aSkipper (PLYSchema_Format::Undefined),
                "Element \"camera\": the header declares no known format (byte offset 5)");

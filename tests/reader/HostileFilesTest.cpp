@@ -31,11 +31,33 @@ namespace {
 const char* const theReadError = ReadOutcome::ReadError;
 const char* const theCastError = ReadOutcome::CastError;
 const char* const theCastMessage = "bad lexical cast: source type value could not be interpreted as target";
+const char* const theIndices = "vertex_indices";
+const char* const theIndexType = "list uchar int";
 
 std::string Message (const std::string& theText, std::size_t theOffset)
 {
     return theText + " (byte offset " + std::to_string (theOffset) + ")";
 }
+
+// Where in the body a read stopped: the record counted from 1 of `theCount`,
+// the property counted from 1.
+std::string Place (const std::string& theElement, int64_t theRecord, int64_t theCount, int theProperty,
+                   const std::string& theName, const std::string& theType)
+{
+    return "Element \"" + theElement + "\", record " + std::to_string (theRecord) + " of " + std::to_string (theCount)
+           + ", property " + std::to_string (theProperty) + " \"" + theName + "\" of type \"" + theType + "\"";
+}
+
+// An error of the body; `theLine` is 0 in a binary file, which has none.
+std::string BodyError (const std::string& thePlace, const std::string& theWhat, std::size_t theLine,
+                       std::size_t theOffset)
+{
+    const std::string aLine = theLine > 0 ? "line " + std::to_string (theLine) + ", " : "";
+    return thePlace + ": " + theWhat + " (" + aLine + "byte offset " + std::to_string (theOffset) + ")";
+}
+
+const char* const theEndBeforeValue = "the data ends before the value";
+const char* const theEndBeforeCount = "the data ends before the list count";
 
 // --- Building fixtures --------------------------------------------------
 
@@ -143,18 +165,26 @@ std::vector<Hostile> CountCases()
 
     // A count of records far beyond the data: read up to where the data
     // ends, then the error of a value that is not there.
-    aCases.push_back ({"KnownElementOfLargestCountAscii", Ply (theAscii, Vertices (theMaxCount)) + "1 2 3\n",
-                       theCastError, theCastMessage, 1, 0});
+    {
+        const std::string aFile = Ply (theAscii, Vertices (theMaxCount)) + "1 2 3\n";
+        aCases.push_back ({"KnownElementOfLargestCountAscii", aFile, theCastError,
+                           BodyError (Place ("vertex", 2, theMaxCount, 1, "x", "float"), theEndBeforeValue, 9,
+                                      aFile.size()),
+                           1, 0});
+    }
     {
         const std::string aHeader = Ply (theLittle, Vertices (theMaxCount));
         aCases.push_back ({"KnownElementOfLargestCountBinary", aHeader + ThreeVertices (theLittle).substr (0, 12),
-                           theReadError, Message ("The data ends inside a 4-byte value", aHeader.size() + 12), 1, 0});
+                           theReadError,
+                           BodyError (Place ("vertex", 2, theMaxCount, 1, "x", "float"), theEndBeforeValue, 0,
+                                      aHeader.size() + 12),
+                           1, 0});
     }
     {
         const std::string aHeader = Ply (theAscii, Element ("material", theMaxCount, {"uchar a"}) + Vertices (1));
         aCases.push_back ({"OtherElementOfLargestCountAscii", aHeader + "5\n1 2 3\n", theReadError,
-                           Message ("Element \"material\", property \"a\": missing value",
-                                    aHeader.size() + 8),
+                           BodyError (Place ("material", 5, theMaxCount, 1, "a", "uchar"), theEndBeforeValue, 12,
+                                      aHeader.size() + 8),
                            0, 0});
     }
     {
@@ -162,8 +192,8 @@ std::vector<Hostile> CountCases()
         aCases.push_back ({"OtherElementOfLargestCountBinary",
                            aHeader + BinaryBody (false).UChar (5).Bytes() + ThreeVertices (theLittle).substr (0, 12),
                            theReadError,
-                           Message ("Element \"material\", property \"a\": the data ends inside the value",
-                                    aHeader.size() + 13),
+                           BodyError (Place ("material", 14, theMaxCount, 1, "a", "uchar"), theEndBeforeValue, 0,
+                                      aHeader.size() + 13),
                            0, 0});
     }
     // Records without properties take no bytes: passed over at once, not
@@ -179,9 +209,13 @@ std::vector<Hostile> CountCases()
                                           + Vertices (3) + Faces (1))
                            + ThreeVertices (theAscii) + Triangle (theAscii),
                        "", "", 3, 1});
-    aCases.push_back ({"KnownCountsAddingPastTwoToThe31",
-                       Ply (theAscii, Vertices (theMaxCount) + Faces (theMaxCount)) + "1 2 3\n", theCastError,
-                       theCastMessage, 1, 0});
+    {
+        const std::string aFile = Ply (theAscii, Vertices (theMaxCount) + Faces (theMaxCount)) + "1 2 3\n";
+        aCases.push_back ({"KnownCountsAddingPastTwoToThe31", aFile, theCastError,
+                           BodyError (Place ("vertex", 2, theMaxCount, 1, "x", "float"), theEndBeforeValue, 11,
+                                      aFile.size()),
+                           1, 0});
+    }
 
     // Megabytes of data under a count far beyond the records there: the
     // largest count, and as many as the data could hold at its smallest
@@ -224,7 +258,9 @@ std::vector<Hostile> CountCases()
                 Ply (aFormat, Vertices (3) + Faces (aShape.Count)) + ThreeVertices (aFormat) + aShape.Faces;
             aCases.push_back ({aShape.Name + std::string ("OverMegabytesOfFaces_") + aFormat, aFile,
                                anAscii ? theCastError : theReadError,
-                               anAscii ? theCastMessage : Message ("The data ends inside a 1-byte value", aFile.size()),
+                               BodyError (Place ("face", int64_t (aShape.Polygons) + 1, aShape.Count, 1, theIndices,
+                                                 theIndexType),
+                                          theEndBeforeCount, anAscii ? 9 + 3 + aShape.Polygons + 1 : 0, aFile.size()),
                                3, aShape.Polygons});
         }
     }
@@ -235,7 +271,10 @@ std::vector<Hostile> CountCases()
         aCases.push_back ({std::string ("ListOfLargestCount_") + aFormat,
                            aHeader + ThreeVertices (aFormat)
                                + BinaryBody (IsBig (aFormat)).Int (theMaxCount).Int (0).Int (1).Int (2).Bytes(),
-                           theReadError, Message ("The data ends inside a 4-byte value", aHeader.size() + 36 + 16),
+                           theReadError,
+                           BodyError (Place ("face", 1, 1, 1, theIndices, "list int int"),
+                                      "the data ends before item 4 of 2147483647 of the list", 0,
+                                      aHeader.size() + 36 + 16),
                            3, 0});
     }
     {
@@ -243,13 +282,18 @@ std::vector<Hostile> CountCases()
         aCases.push_back ({"ListOf255Items",
                            aHeader + ThreeVertices (theLittle)
                                + BinaryBody (false).UChar (255).Int (0).Int (1).Int (2).Bytes(),
-                           theReadError, Message ("The data ends inside a 4-byte value", aHeader.size() + 36 + 13),
+                           theReadError,
+                           BodyError (Place ("face", 1, 1, 1, theIndices, theIndexType),
+                                      "the data ends before item 4 of 255 of the list", 0, aHeader.size() + 36 + 13),
                            3, 0});
     }
     for (const char* aCount : {"255", "2147483647"}) {
-        aCases.push_back ({std::string ("ListOfCount") + aCount + "Ascii",
-                           Ply (theAscii, Vertices (3) + Faces (1)) + ThreeVertices (theAscii) + aCount + " 0 1 2\n",
-                           theCastError, theCastMessage, 3, 0});
+        const std::string aFile = Ply (theAscii, Vertices (3) + Faces (1)) + ThreeVertices (theAscii) + aCount + " 0 1 2\n";
+        aCases.push_back ({std::string ("ListOfCount") + aCount + "Ascii", aFile, theCastError,
+                           BodyError (Place ("face", 1, 1, 1, theIndices, theIndexType),
+                                      "the data ends before item 4 of " + std::string (aCount) + " of the list", 14,
+                                      aFile.size()),
+                           3, 0});
     }
 
     // A negative count: an empty list, and the next value read right
@@ -268,9 +312,13 @@ std::vector<Hostile> CountCases()
                            + BinaryBody (false).Int (-1).Bytes() + ThreeVertices (theLittle),
                        "", "", 3, 0});
     // A sign ends an ASCII integer before its digits.
-    aCases.push_back ({"NegativeListCountAscii",
-                       Ply (theAscii, Vertices (3) + Faces (1)) + ThreeVertices (theAscii) + "-1 0 1 2\n", theCastError,
-                       theCastMessage, 3, 0});
+    {
+        const std::string aBefore = Ply (theAscii, Vertices (3) + Faces (1)) + ThreeVertices (theAscii);
+        aCases.push_back ({"NegativeListCountAscii", aBefore + "-1 0 1 2\n", theCastError,
+                           BodyError (Place ("face", 1, 1, 1, theIndices, theIndexType),
+                                      "the list count \"-1\" does not convert", 13, aBefore.size()),
+                           3, 0});
+    }
     return aCases;
 }
 
@@ -284,9 +332,13 @@ std::vector<Hostile> SizeCases()
     {
         const std::string aHeader = Ply (theLittle, aMesh);
         aCases.push_back ({"BodyOfZeroBytesBinary", aHeader, theReadError,
-                           Message ("The data ends inside a 4-byte value", aHeader.size()), 0, 0});
+                           BodyError (Place ("vertex", 1, 3, 1, "x", "float"), theEndBeforeValue, 0, aHeader.size()),
+                           0, 0});
     }
-    aCases.push_back ({"BodyOfZeroBytesAscii", Ply (theAscii, aMesh), theCastError, theCastMessage, 0, 0});
+    aCases.push_back ({"BodyOfZeroBytesAscii", Ply (theAscii, aMesh), theCastError,
+                       BodyError (Place ("vertex", 1, 3, 1, "x", "float"), theEndBeforeValue, 10,
+                                  Ply (theAscii, aMesh).size()),
+                       0, 0});
     aCases.push_back ({"BodyOfZeroBytesForNoRecords", Ply (theAscii, Vertices (0) + Faces (0)), "", "", 0, 0});
 
     aCases.push_back ({"FileOfZeroBytes", "", theReadError, Message (aNoLineBreak, 0), 0, 0});
@@ -377,16 +429,15 @@ std::vector<Hostile> SizeCases()
 
 // The refusal of the property declared as `theDeclaration` (its words after
 // "property"), whose type word int128 stands as its `theRole` ("type",
-// "count type" or "item type"). `theWhat` is "has no reader" where a slot
-// reads the property, "has no known width" where a binary body passes over
-// it.
+// "count type" or "item type"). `theWhat` is "no reader" where a slot
+// reads the property, "no known width" where a binary body passes over it.
 std::string Refusal (const std::string& theContents, const std::string& theElement, int thePosition,
                      const std::string& theDeclaration, const std::string& theRole, const std::string& theWhat,
                      const std::string& theFormat)
 {
     const std::string aName = theDeclaration.substr (theDeclaration.rfind (' ') + 1);
-    return Message ("Element \"" + theElement + "\": property " + std::to_string (thePosition) + " \"" + aName
-                        + "\" of " + theRole + " \"int128\" " + theWhat + " in format " + theFormat,
+    return Message ("Element \"" + theElement + "\", property " + std::to_string (thePosition) + " \"" + aName
+                        + "\" of " + theRole + " \"int128\": " + theWhat + " in format " + theFormat,
                     OffsetOf (theContents, "property " + theDeclaration));
 }
 
@@ -405,8 +456,8 @@ std::vector<std::string> With (std::vector<std::string> theDeclarations, std::si
 std::vector<Hostile> TypeWordCases()
 {
     std::vector<Hostile> aCases;
-    const char* const theNoReader = "has no reader";
-    const char* const theNoWidth = "has no known width";
+    const char* const theNoReader = "no reader";
+    const char* const theNoWidth = "no known width";
     const std::vector<std::string> aXyz = {"float x", "float y", "float z"};
     const std::vector<std::string> aXyzRgb = {"float x",   "float y",     "float z",
                                               "uchar red", "uchar green", "uchar blue"};
@@ -709,14 +760,25 @@ Hostile Truncated (const std::string& theFormat, const SmallMesh& theMesh, std::
         return aCase;
     }
     const bool anAscii = theFormat == theAscii;
+    const char* const aNames[] = {"x", "y", "z", "red", "green", "blue"};
     std::size_t aWhole = 0;
     for (const std::vector<Value>& aRecord : theMesh.Records) {
-        for (const Value& aValue : aRecord) {
+        for (std::size_t v = 0; v < aRecord.size(); ++v) {
+            const Value& aValue = aRecord[v];
             if (anAscii ? aValue.Start >= theCut : aValue.Start + aValue.Width > theCut) {
-                aCase.Message = anAscii ? theCastMessage
-                                        : Message ("The data ends inside a " + std::to_string (aValue.Width)
-                                                       + "-byte value",
-                                                   aValue.Start);
+                const bool aFace = aWhole == 3;
+                const std::string aPlace = aFace ? Place ("face", 1, 1, 1, theIndices, theIndexType)
+                                                 : Place ("vertex", int64_t (aWhole) + 1, 3, int (v) + 1, aNames[v],
+                                                          v < 3 ? "float" : "uchar");
+                const std::string aPart = !aFace ? "the value"
+                                          : v == 0 ? "the list count"
+                                                   : "item " + std::to_string (v) + " of 3 of the list";
+                const bool anInside = !anAscii && aValue.Start < theCut;
+                const std::size_t aLine =
+                    anAscii ? 1 + std::count (aCase.Contents.begin(), aCase.Contents.end(), '\n') : 0;
+                aCase.Message = BodyError (aPlace, std::string ("the data ends ") + (anInside ? "inside " : "before ")
+                                                       + aPart,
+                                           aLine, anAscii ? theCut : aValue.Start);
                 break;
             }
         }

@@ -1,9 +1,13 @@
 // Files that cannot be read: the error that reaches the host, its exact
-// message, and the records the reader keeps from before it.
+// message, and the records the reader keeps from before it. Every error of
+// the body names its element, record, property and byte offset, and its
+// line in an ASCII file.
 
 #include "reader/PlyText.hpp"
 #include "support/MorviPLYPlugin.hpp"
 #include "support/TempFile.hpp"
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,9 @@ std::ostream& operator<< (std::ostream& theStream, const Failure& theFailure)
 
 const char* const theReadError = "morvi::internal::PLYRM_ReadError";
 const char* const theCastError = "boost::wrapexcept<boost::bad_lexical_cast>";
+// A value of the body that does not convert: a boost::bad_lexical_cast that
+// says where.
+const char* const theMalformedValue = "morvi::internal::PLYRM_MalformedValue";
 const char* const theCastMessage = "bad lexical cast: source type value could not be interpreted as target";
 
 const std::string theAsciiXyz = "ply\nformat ascii 1.0\nelement vertex 12\nproperty float x\n"
@@ -66,6 +73,20 @@ std::string Message (const std::string& theText, std::size_t theOffset)
 {
     return theText + " (byte offset " + std::to_string (theOffset) + ")";
 }
+
+std::string Message (const std::string& theText, std::size_t theLine, std::size_t theOffset)
+{
+    return theText + " (line " + std::to_string (theLine) + ", byte offset " + std::to_string (theOffset) + ")";
+}
+
+const std::string theAsciiFaces = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                                  "property float z\nelement face 2\nproperty list uchar int vertex_indices\n"
+                                  "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n";
+
+const std::string theBinaryFaces =
+    "ply\nformat binary_big_endian 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
+    "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
+    + BinaryBody (true).Float (0).Float (0).Float (0).Bytes();
 
 // Two and a half of three vertices.
 std::string BinaryCutInTheThirdVertex()
@@ -101,6 +122,9 @@ TEST_P (Failures, ReachTheCallerWithTheirMessageAndKeepWhatWasRead)
         FAIL() << "no error";
     } catch (const std::exception& theError) {
         EXPECT_EQ (Demangled (typeid (theError)), aFailure.Type);
+        if (aFailure.Type == theMalformedValue) {
+            EXPECT_NE (dynamic_cast<const boost::bad_lexical_cast*> (&theError), nullptr);
+        }
         EXPECT_EQ (std::string (theError.what()), aFailure.Message);
     }
     EXPECT_EQ (MorviPLYPlugin::Transferred (*aReader).Points.size(), aFailure.KeptPoints);
@@ -123,29 +147,85 @@ INSTANTIATE_TEST_SUITE_P (
                  theReadError, "Missing \"end_header\": the header does not end (byte offset 55)", 0},
         Failure {"ElementCountNotANumber", "ply\nformat ascii 1.0\nelement vertex many\nend_header\n",
                  theCastError, theCastMessage, 0},
-        Failure {"TenthVertexNotANumber", TenVerticesTheLastNotANumber(), theCastError, theCastMessage, 9},
+        Failure {"TenthVertexNotANumber", TenVerticesTheLastNotANumber(), theMalformedValue,
+                 Message ("Element \"vertex\", record 10 of 12, property 3 \"z\" of type \"float\": the value \"x\" "
+                          "does not convert",
+                          17, theAsciiXyz.size() + 9 * 6 + 4),
+                 9},
         // An ASCII body that ends early leaves an empty value to convert.
-        Failure {"AsciiBodyEndsEarly", theAsciiXyz + "0 0 0\n1 0 0\n", theCastError, theCastMessage, 2},
+        Failure {"AsciiBodyEndsEarly", theAsciiXyz + "0 0 0\n1 0 0\n", theMalformedValue,
+                 Message ("Element \"vertex\", record 3 of 12, property 1 \"x\" of type \"float\": the data ends "
+                          "before the value",
+                          10, theAsciiXyz.size() + 12),
+                 2},
+        // Lines end in CR LF or a lone CR as well.
+        Failure {"AsciiLinesOfCrLf", "ply\r\nformat ascii 1.0\r\nelement vertex 2\r\nproperty float x\r\n"
+                 "property float y\r\nproperty float z\r\nend_header\r\n1 2 3\r\n4 5 6e\r\n",
+                 theMalformedValue,
+                 Message ("Element \"vertex\", record 2 of 2, property 3 \"z\" of type \"float\": the value \"6e\" "
+                          "does not convert",
+                          9, 118),
+                 1},
+        Failure {"AsciiListCountNegative", theAsciiFaces + "-3 0 1 2\n", theMalformedValue,
+                 Message ("Element \"face\", record 2 of 2, property 1 \"vertex_indices\" of type \"list uchar "
+                          "int\": the list count \"-3\" does not convert",
+                          14, theAsciiFaces.size()),
+                 3},
+        Failure {"AsciiListItemNotANumber", theAsciiFaces + "3 0 one 2\n", theMalformedValue,
+                 Message ("Element \"face\", record 2 of 2, property 1 \"vertex_indices\" of type \"list uchar "
+                          "int\": item 2 of 3 of the list \"one\" does not convert",
+                          14, theAsciiFaces.size() + 4),
+                 3},
+        Failure {"AsciiListEndsEarly", theAsciiFaces + "3 0 1", theMalformedValue,
+                 Message ("Element \"face\", record 2 of 2, property 1 \"vertex_indices\" of type \"list uchar "
+                          "int\": the data ends before item 3 of 3 of the list",
+                          14, theAsciiFaces.size() + 5),
+                 3},
         Failure {"BinaryBodyEndsEarly", BinaryCutInTheThirdVertex(), theReadError,
-                 Message ("The data ends inside a 4-byte value", theBinaryXyz.size() + 28), 2},
+                 Message ("Element \"vertex\", record 3 of 3, property 2 \"y\" of type \"float\": the data ends "
+                          "inside the value",
+                          theBinaryXyz.size() + 28),
+                 2},
+        Failure {"BinaryListCountMissing", theBinaryFaces, theReadError,
+                 Message ("Element \"face\", record 1 of 1, property 1 \"vertex_indices\" of type \"list uchar "
+                          "int\": the data ends before the list count",
+                          theBinaryFaces.size()),
+                 1},
+        Failure {"BinaryListItemsCut", theBinaryFaces + BinaryBody (true).UChar (3).Int (0).Int (1).Bytes() + "\1",
+                 theReadError,
+                 Message ("Element \"face\", record 1 of 1, property 1 \"vertex_indices\" of type \"list uchar "
+                          "int\": the data ends inside item 3 of 3 of the list",
+                          theBinaryFaces.size() + 9),
+                 1},
         Failure {"CoordinateOfATypeWithoutReader",
                  "ply\nformat binary_little_endian 1.0\nelement vertex 1\nproperty double x\n"
                  "property float y\nproperty float z\nend_header\n" + std::string (16, '\0'),
                  theReadError,
-                 Message ("Element \"vertex\": property 1 \"x\" of type \"double\" has no reader in format "
+                 Message ("Element \"vertex\", property 1 \"x\" of type \"double\": no reader in format "
                           "binary_little_endian", 53),
                  0},
         Failure {"NoFormatLine",
                  "ply\nelement vertex 1\nproperty float x\nproperty float y\nproperty float z\nend_header\n0 0 0\n",
                  theReadError, Message ("Element \"vertex\": the header declares no known format", 4), 0},
         Failure {"OtherElementThatCannotBePassedOver", theUnknownTypeBetween, theReadError,
-                 Message ("Element \"weird\": property 1 \"v\" of type \"int128\" has no known width in format "
+                 Message ("Element \"weird\", property 1 \"v\" of type \"int128\": no known width in format "
                           "binary_little_endian", 120),
                  0},
         Failure {"OtherElementEndsEarly",
                  theCameraHeader + BinaryBody (false).Float (1).Float (2).Float (3).Bytes(), theReadError,
-                 Message ("Element \"camera\", property \"b\": the data ends inside the value",
+                 Message ("Element \"camera\", record 2 of 2, property 2 \"b\" of type \"float\": the data ends "
+                          "before the value",
                           theCameraHeader.size() + 12),
+                 0},
+        // A value passed over is checked as well as one that is read.
+        Failure {"AsciiOtherElementEndsEarly",
+                 "ply\nformat ascii 1.0\nelement camera 2\nproperty float a\nproperty list uchar float b\n"
+                 "element vertex 1\nproperty float x\nproperty float y\nproperty float z\nend_header\n"
+                 "1 2 5 6\n3 2 7",
+                 theReadError,
+                 Message ("Element \"camera\", record 2 of 2, property 2 \"b\" of type \"list uchar float\": the data "
+                          "ends before item 2 of 2 of the list",
+                          12, 175),
                  0}),
     [] (const testing::TestParamInfo<Failure>& theInfo) { return std::string (theInfo.param.Name); });
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,33 +34,25 @@ std::string AsciiVertices()
     return aText;
 }
 
-// The handshake that makes the cancellation land inside the body whatever
-// the machine's load: the reading thread, told of progress past the header
-// and the driver table (worth the first 7 points), waits in its observer
-// until the polling thread has seen that and cancelled.
-struct CancelHandshake
+void WaitForCancellation (double theValue, void* theStatus)
 {
-    std::atomic<bool> BodyStarted {false};
-    std::atomic<bool> Canceled {false};
-
-    static void Observe (double theValue, void* theContext)
-    {
-        CancelHandshake& aHandshake = *static_cast<CancelHandshake*> (theContext);
-        if (theValue > 7.0 && !aHandshake.BodyStarted.exchange (true)) {
-            while (!aHandshake.Canceled.load()) {
-                std::this_thread::yield();
-            }
-        }
+    const Base_ProgressStatus& aStatus = *static_cast<const Base_ProgressStatus*> (theStatus);
+    const auto aLimit = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+    while (theValue > 7.0 && !aStatus.WasCanceled() && std::chrono::steady_clock::now() < aLimit) {
+        std::this_thread::yield();
     }
-};
+}
 
 TEST (ReadThreads, AnotherThreadPollsTheProgressAndCancels)
 {
     const TempFile aFile (AsciiVertices());
     const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
     Base_ProgressStatus aStatus = aReader->ProgressStatus();
-    CancelHandshake aHandshake;
-    aStatus.SetObserver (&CancelHandshake::Observe, &aHandshake);
+    // Once in the body the read waits for the cancellation, so that it
+    // cannot end before the polling thread has seen it there, however the
+    // threads are scheduled. The flag is read relaxed and orders nothing:
+    // the value stays unsynchronised between the threads.
+    aStatus.SetObserver (&WaitForCancellation, &aStatus);
 
     std::atomic<bool> aFinished {false};
     ReadOutcome anOutcome;
@@ -68,19 +61,19 @@ TEST (ReadThreads, AnotherThreadPollsTheProgressAndCancels)
         aFinished.store (true, std::memory_order_release);
     });
 
+    // The header and the driver table are worth the first 7 points: past
+    // them the body is being read.
     std::vector<double> aPolled;
     while (!aFinished.load (std::memory_order_acquire)) {
         const double aValue = aStatus.Value();
         if (aPolled.empty() || aValue != aPolled.back()) {
             aPolled.push_back (aValue);
         }
-        if (aHandshake.BodyStarted.load() && !aHandshake.Canceled.load()) {
+        if (aValue > 7.0) {
             aStatus.Cancel();
-            aHandshake.Canceled.store (true);
         }
     }
     aWorker.join();
-    aStatus.SetObserver (nullptr, nullptr);
 
     EXPECT_EQ (anOutcome.Error, "") << anOutcome.Message;
     EXPECT_FALSE (anOutcome.Answer);

@@ -22,6 +22,7 @@ import sys
 import tempfile
 import termios
 import threading
+import time
 import unittest
 
 TOOL = None
@@ -245,13 +246,15 @@ class ExitStatus(ToolTest):
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
             ("bad-token.ply", self.MALFORMED, "malformed value",
-             "boost::wrapexcept<boost::bad_lexical_cast>",
-             "bad lexical cast: source type value could not be interpreted as target",
+             "morvi::internal::PLYRM_MalformedValue",
+             'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
+             'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
             # Cut inside the second vertex, after its x.
             ("truncated.ply", truncated_header + struct.pack("<4f", 1, 2, 3, 4),
              "data ends early", "morvi::internal::PLYRM_ReadError",
-             f"The data ends inside a 4-byte value (byte offset {len(truncated_header) + 16})",
+             'Element "vertex", record 2 of 2, property 2 "y" of type "float": '
+             f"the data ends before the value (byte offset {len(truncated_header) + 16})",
              [[1, 2, 3]]),
             ("unended-header.ply", unended, "malformed header", "morvi::internal::PLYRM_ReadError",
              f'Missing "end_header": the header does not end (byte offset {len(unended)})', []),
@@ -320,6 +323,29 @@ class Interrupt(ToolTest):
         [report] = [json.loads(line) for line in out.splitlines()]
         self.assertReport(report, file=str(path), read=False, cancelled=True, error=None, parts=1)
         self.assertLess(report["points"], count)
+
+    def test_a_second_ctrl_c_ends_the_program_at_once(self):
+        # The conversion cannot be cancelled: a second Ctrl-C while it runs
+        # ends the program by the signal.
+        count = 3000000
+        header = ("ply\nformat binary_little_endian 1.0\n"
+                  f"element vertex {count}\nproperty float x\nproperty float y\n"
+                  "property float z\nend_header\n").encode()
+        path = self.write("large.ply", header + struct.pack("<3f", 1, 2, 3) * count)
+        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        drawn = b""
+        while b"converting" not in drawn:
+            chunk = os.read(tool.stderr.fileno(), 4096)
+            self.assertTrue(chunk, "the conversion's phase was never shown")
+            drawn += chunk
+        tool.send_signal(signal.SIGINT)
+        # Two signals sent together would be delivered as one.
+        time.sleep(0.02)
+        tool.send_signal(signal.SIGINT)
+        tool.communicate(timeout=60)
+        self.assertEqual(tool.returncode, -signal.SIGINT)
 
 
 class TextReport(ToolTest):
@@ -587,6 +613,8 @@ class Errors(ToolTest):
             ("not a PLY file", "hello world\n", "not a PLY file"),
             ("malformed header", "ply\nformat ascii 1.0\nelement vertex -1\nend_header\n",
              "malformed header"),
+            ("element line that runs into end_header",
+             "ply\nformat ascii 1.0\nelement vertex 1end_header\n0 0 0\n", "malformed header"),
             ("malformed value", ExitStatus.MALFORMED, "malformed value"),
             ("data ends early",
              binary.format("property float x\n").encode() + struct.pack("<2f", 1, 2),
@@ -644,12 +672,25 @@ class Errors(ToolTest):
                 self.assertEqual(err, f"morviply: {path}: cannot open: {why}\n")
 
     def test_permission_denied(self):
-        if os.geteuid() == 0:
-            self.skipTest("the superuser opens every file")
-        path = self.write("locked.ply", (SAMPLES / "cube.ply").read_bytes())
-        path.chmod(0)
-        _, [report], _ = run("--json", path)
-        self.assertEqual(report["error"]["message"], "permission denied")
+        # The superuser opens every file: the tool then runs as nobody, in a
+        # folder that everyone may search.
+        as_nobody = os.geteuid() == 0
+        self.folder.chmod(0o755)
+        cases = [("locked.ply", 0o000, 0o755), ("hidden/cube.ply", 0o644, 0o000)]
+        for name, file_mode, folder_mode in cases:
+            with self.subTest(name):
+                path = self.folder / name
+                path.parent.mkdir(exist_ok=True)
+                path.write_bytes((SAMPLES / "cube.ply").read_bytes())
+                path.chmod(file_mode)
+                path.parent.chmod(folder_mode)
+                self.addCleanup(path.parent.chmod, 0o755)
+                done = subprocess.run([TOOL, "--json", str(path)], capture_output=True, text=True,
+                                      timeout=60,
+                                      preexec_fn=(lambda: os.setuid(65534)) if as_nobody else None)
+                [report] = [json.loads(line) for line in done.stdout.splitlines()]
+                self.assertEqual(report["error"], {"kind": "cannot open", "step": "open",
+                                                   "type": None, "message": "permission denied"})
 
 
 class FifoWriter:

@@ -194,8 +194,15 @@ static class ReadFileTest {
         }
       });
       canceller.Start();
-      TestCheck.True(!reader.ReadFile(file), "ReadFile of a read cancelled from another thread");
-      canceller.Join();
+      bool read;
+      try {
+        read = reader.ReadFile(file);
+      } finally {
+        // A read that never got to 20 % must not leave the other thread waiting.
+        reading.Set();
+        canceller.Join();
+      }
+      TestCheck.True(!read, "ReadFile of a read cancelled from another thread");
       TestCheck.True(seen >= 20 && seen < 100, "the value that the other thread saw: " + seen);
       long points = PointsOf(reader);
       TestCheck.True(points > 0 && points < 1000, "the vertices read before the cancellation: " + points);

@@ -6,10 +6,12 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.Arrays;
+import java.util.Comparator;
 import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.atomic.AtomicReference;
+import java.util.stream.Stream;
 
 import morvi.BadLexicalCastException;
 import morvi.Base_ProgressStatus;
@@ -67,6 +69,9 @@ public final class ReadFileTest {
             } finally {
                 MorviCoreJNI.morvi_fail_allocations(-1, 0);
             }
+        }
+        try (Stream<Path> files = Files.walk(scratch)) {
+            files.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
         }
         System.out.println((cases.size() - failures) + " of " + cases.size() + " cases passed");
         System.exit(failures == 0 ? 0 : 1);
@@ -225,8 +230,15 @@ public final class ReadFileTest {
                 }
             });
             canceller.start();
-            check(!reader.ReadFile(file.toString()), "ReadFile of a read cancelled from another thread");
-            canceller.join();
+            boolean read;
+            try {
+                read = reader.ReadFile(file.toString());
+            } finally {
+                // A read that never got to 20 % must not leave the other thread waiting.
+                reading.countDown();
+                canceller.join();
+            }
+            check(!read, "ReadFile of a read cancelled from another thread");
             check(seen.get() != null && seen.get() >= 20 && seen.get() < 100,
                   "the value that the other thread saw: " + seen.get());
             long points = pointsOf(reader);

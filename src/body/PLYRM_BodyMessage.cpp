@@ -1,0 +1,125 @@
+#include "body/PLYRM_BodyMessage.hpp"
+
+namespace morvi {
+namespace internal {
+
+namespace {
+
+std::string Text (const Base_String& theText)
+{
+    return std::string (theText.data(), theText.size());
+}
+
+} // namespace
+
+std::string PLYRM_BodyMessage::Failure (const PLYSchema_Element& theElement, int64_t theRecord,
+                                        const PLYRM_FailurePlace& thePlace)
+{
+    std::string aPlace = ElementPart (theElement) + ", record " + std::to_string (theRecord + 1) + " of "
+                         + std::to_string (theElement.Count);
+    if (thePlace.Property >= 0) {
+        const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (thePlace.Property)];
+        aPlace += PropertyPart (theElement, thePlace.Property, "type", DeclaredType (aProperty));
+    }
+    return aPlace + ": " + What (thePlace);
+}
+
+std::string PLYRM_BodyMessage::NoFormat (const PLYSchema_Element& theElement)
+{
+    return ElementPart (theElement) + ": the header declares no known format";
+}
+
+std::string PLYRM_BodyMessage::Unbound (const PLYSchema_Element& theElement, const char* theSlotName,
+                                        int theSlotNumber, PLYSchema_Format theFormat)
+{
+    return ElementPart (theElement) + ": no property line declares " + theSlotName + " (line "
+           + std::to_string (theSlotNumber) + " of the element), so it has no reader in format "
+           + FormatWord (theFormat);
+}
+
+std::string PLYRM_BodyMessage::PropertyRefused (const PLYSchema_Element& theElement, int32_t theProperty,
+                                                const char* theTypeKind, const std::string& theTypeWord,
+                                                const char* theWhat, PLYSchema_Format theFormat)
+{
+    return ElementPart (theElement) + PropertyPart (theElement, theProperty, theTypeKind, theTypeWord) + ": "
+           + theWhat + " in format " + FormatWord (theFormat);
+}
+
+std::string PLYRM_BodyMessage::Redeclared (const PLYSchema_Element& theElement)
+{
+    return ElementPart (theElement) + ": declared again with other properties";
+}
+
+std::string PLYRM_BodyMessage::ValueCut (uint64_t theWidth)
+{
+    return "The data ends inside a " + std::to_string (theWidth) + "-byte value";
+}
+
+std::string PLYRM_BodyMessage::PassOverFailed (const std::string& theElement, const std::string& theProperty,
+                                               const char* theWhat)
+{
+    return "Element \"" + theElement + "\", property \"" + theProperty + "\": " + theWhat;
+}
+
+const char* PLYRM_BodyMessage::FormatWord (PLYSchema_Format theFormat)
+{
+    switch (theFormat) {
+    case PLYSchema_Format::Ascii:
+        return "ascii";
+    case PLYSchema_Format::BinaryBigEndian:
+        return "binary_big_endian";
+    case PLYSchema_Format::BinaryLittleEndian:
+        return "binary_little_endian";
+    case PLYSchema_Format::Undefined:
+        break;
+    }
+    return "undefined";
+}
+
+std::string PLYRM_BodyMessage::DeclaredType (const PLYSchema_Property& theProperty)
+{
+    if (!theProperty.IsList) {
+        return Text (theProperty.ValueType.Word);
+    }
+    return "list " + Text (theProperty.CountType.Word) + " " + Text (theProperty.ValueType.Word);
+}
+
+std::string PLYRM_BodyMessage::ElementPart (const PLYSchema_Element& theElement)
+{
+    return "Element \"" + Text (theElement.Name) + "\"";
+}
+
+std::string PLYRM_BodyMessage::PropertyPart (const PLYSchema_Element& theElement, int32_t theProperty,
+                                             const char* theTypeKind, const std::string& theTypeWord)
+{
+    const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
+    return ", property " + std::to_string (theProperty + 1) + " \"" + Text (aProperty.Name) + "\" of "
+           + theTypeKind + " \"" + theTypeWord + "\"";
+}
+
+std::string PLYRM_BodyMessage::What (const PLYRM_FailurePlace& thePlace)
+{
+    if (thePlace.Property < 0) {
+        return "the record does not read as its element declares";
+    }
+    std::string aValue;
+    switch (thePlace.Where) {
+    case PLYRM_FailurePlace::Part::Value:
+        aValue = "the value";
+        break;
+    case PLYRM_FailurePlace::Part::ListCount:
+        aValue = "the list count";
+        break;
+    case PLYRM_FailurePlace::Part::ListItem:
+        aValue = "item " + std::to_string (thePlace.Item + 1) + " of " + std::to_string (thePlace.ItemCount)
+                 + " of the list";
+        break;
+    }
+    if (thePlace.DataEnds) {
+        return std::string ("the data ends ") + (thePlace.DataEndsInside ? "inside " : "before ") + aValue;
+    }
+    return aValue + " \"" + thePlace.Token + "\" does not convert";
+}
+
+} // namespace internal
+} // namespace morvi
