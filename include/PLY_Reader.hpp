@@ -31,10 +31,13 @@
 //       as it stands - no line break at all, no "end_header", data that ends
 //       inside a value, no known format, a property whose type has no reader
 //       or an element that cannot be passed over. what() says what is wrong
-//       and where; Offset() is the byte offset in the file.
-//     boost::bad_lexical_cast (thrown as boost::wrapexcept<...>): a number in
-//       the header or in an ASCII body that does not convert; an ASCII body
-//       that ends early leaves an empty number.
+//       and where; Offset() is the byte offset in the file. An error of the
+//       body names the element, the record, the property and its type, and
+//       in an ASCII body the line, all counted from 1.
+//     boost::bad_lexical_cast: a number in the header (thrown as
+//       boost::wrapexcept<...>) or in an ASCII body (thrown as a class
+//       derived from it whose what() says where, as above) that does not
+//       convert; an ASCII body that ends early leaves an empty number.
 //     boost::wrapexcept<std::out_of_range> ("string_view::substr"): a header
 //       line that runs into the next element's section.
 //     std::bad_alloc: the host allocator ran out of memory.
