@@ -43,7 +43,8 @@ public:
     static std::string GermanMissing()
     {
         return std::string ("the locale ") + theGermanName
-               + " is not installed (scripts/install-deps build generates it): not tested under it";
+               + " is not available here (on Debian scripts/install-deps build generates it; MinGW's C++ library"
+                 " knows no named locale): the part under it did not run, the one under CommaNumbers() did";
     }
 
 private:
