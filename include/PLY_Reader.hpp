@@ -31,10 +31,13 @@
 //       as it stands - no line break at all, no "end_header", data that ends
 //       inside a value, no known format, a property whose type has no reader
 //       or an element that cannot be passed over. what() says what is wrong
-//       and where; Offset() is the byte offset in the file.
-//     boost::bad_lexical_cast (thrown as boost::wrapexcept<...>): a number in
-//       the header or in an ASCII body that does not convert; an ASCII body
-//       that ends early leaves an empty number.
+//       and where; Offset() is the byte offset in the file, Line() the line
+//       of an ASCII body (0 where none is given).
+//     boost::bad_lexical_cast: a number that does not convert. In the
+//       header (an element count) it is Boost's own; in an ASCII body, also
+//       one that ends before a value, it is a class of the plug-in derived
+//       from it whose what() names the element, the record, the property,
+//       the value, the line and the byte offset.
 //     boost::wrapexcept<std::out_of_range> ("string_view::substr"): a header
 //       line that runs into the next element's section.
 //     std::bad_alloc: the host allocator ran out of memory.
