@@ -53,6 +53,14 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
     anApp.add_option ("--plugin", theOptions.Plugin,
                       "The plug-in library (default: the one beside this program)")
         ->type_name ("PATH");
+#if defined(MORVIPLY_PICTURES)
+    CLI::Option* aPng = anApp.add_option ("--png", theOptions.Png, "Write a picture of the model to OUT (one FILE)")
+                            ->type_name ("OUT.png");
+    anApp.add_option ("--size", theOptions.Size, "The picture's width and height in pixels (default 512)")
+        ->type_name ("N")
+        ->check (CLI::Range (16, 8192))
+        ->needs (aPng);
+#endif
     CLI::Option* aFiles = anApp.add_option ("FILE", theOptions.Files, "PLY files to read");
 
     try {
@@ -63,6 +71,9 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
         }
         if (aFiles->count() == 0) {
             throw CLI::RequiredError (aFiles->get_name());
+        }
+        if (!theOptions.Png.empty() && theOptions.Files.size() != 1) {
+            throw CLI::ValidationError ("--png", "pictures one FILE, not " + std::to_string (theOptions.Files.size()));
         }
     } catch (const CLI::ParseError& anError) {
         // CLI11's own statuses are 100 and above; ours for every usage error is 2.

@@ -34,6 +34,11 @@ public:
     // Empty: the plug-in built beside the program.
     std::string Plugin;
 
+    // Where to write a picture of the model (empty: none), and its size in
+    // pixels a side.
+    std::string Png;
+    int Size = 512;
+
     std::vector<std::string> Files;
 };
 

@@ -8,6 +8,7 @@
 #include "tools/HeaderUse.hpp"
 #include "tools/Interrupt.hpp"
 #include "tools/JsonReport.hpp"
+#include "tools/ModelPicture.hpp"
 #include "tools/ModelSummary.hpp"
 #include "tools/Options.hpp"
 #include "tools/PluginLibrary.hpp"
@@ -64,6 +65,16 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
             TextReport::Write (std::cout, std::cerr, anOutcome, aSummary, aHeader, theOptions.Dump);
         }
         aStatus = std::max (aStatus, anOutcome.ExitStatus());
+#if defined(MORVIPLY_PICTURES)
+        if (!theOptions.Png.empty()) {
+            try {
+                ModelPicture::WritePng (anOutcome.Model, theOptions.Size, theOptions.Png);
+            } catch (const std::exception& anError) {
+                std::cerr << "morviply: " << anError.what() << std::endl;
+                aStatus = std::max (aStatus, ExitStatus::Usage);
+            }
+        }
+#endif
         aTotals.Add (anOutcome, aSummary);
         // The file being read when Ctrl-C came is reported as cancelled; the
         // rest are not read.

@@ -21,7 +21,8 @@ COUNTS = ('points', 'polygons', 'corners', 'colors')
 
 # The error types of morviply's report, and the managed classes they are
 # thrown as.
-ERROR_CLASSES = {'ReadError': 'PLY_ReadError', 'lexical_cast': 'BadLexicalCastException'}
+ERROR_CLASSES = {'ReadError': 'PLY_ReadError', 'lexical_cast': 'BadLexicalCastException',
+                 'MalformedValue': 'BadLexicalCastException'}
 
 # A file of many records for the cancelled read.
 CANCELLED_SAMPLE = 'sphere-points.ply'

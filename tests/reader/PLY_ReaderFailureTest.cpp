@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P (
                           "does not convert",
                           9, 118),
                  1},
+        Failure {"AsciiLinesOfLoneCr", "ply\rformat ascii 1.0\relement vertex 2\rproperty float x\r"
+                 "property float y\rproperty float z\rend_header\r1 2 3\r4 5 6e\r",
+                 theMalformedValue,
+                 Message ("Element \"vertex\", record 2 of 2, property 3 \"z\" of type \"float\": the value \"6e\" "
+                          "does not convert",
+                          9, 110),
+                 1},
         Failure {"AsciiListCountNegative", theAsciiFaces + "-3 0 1 2\n", theMalformedValue,
                  Message ("Element \"face\", record 2 of 2, property 1 \"vertex_indices\" of type \"list uchar "
                           "int\": the list count \"-3\" does not convert",
