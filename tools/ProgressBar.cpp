@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <utility>
 
 #if defined(_WIN32)
@@ -130,8 +131,8 @@ void ProgressBar::Draw (std::string theLine)
     const std::size_t aDrawn = std::min (myDrawnWidth, LineColumns());
     theLine.append (aDrawn > aWidth ? aDrawn - aWidth : 0, ' ');
     myDrawnWidth = aWidth;
-    std::fprintf (stderr, "\r%s", theLine.c_str());
-    std::fflush (stderr);
+    // Through std::cerr, which shows the name on a Windows console as it is.
+    std::cerr << '\r' << theLine << std::flush;
 }
 
 bool ProgressBar::IsTerminal()

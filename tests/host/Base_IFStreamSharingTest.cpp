@@ -50,12 +50,12 @@ private:
 };
 
 // Both ways of opening give the whole file and the zero after it.
-void ExpectReadable (const TempFile& theFile, const std::string& theContents)
+void ExpectReadable (const TempFile& theFile, const std::string& theExpected)
 {
     for (const bool aMapped : {true, false}) {
         const Base_IFStream aStream (Base_UTF16String (theFile.Path().c_str()), aMapped);
         ASSERT_TRUE (aStream.IsOpen()) << (aMapped ? "mapped" : "copied");
-        EXPECT_EQ (std::string (aStream.MMapData(), aStream.MMapSize()), theContents);
+        EXPECT_EQ (std::string (aStream.MMapData(), aStream.MMapSize()), theExpected);
         EXPECT_EQ (aStream.MMapData()[aStream.MMapSize()], '\0');
     }
 }
@@ -110,7 +110,7 @@ TEST (Base_IFStreamSharingTest, ReadsAFileThatAnotherProcessWrites)
     const std::string aText = "ply\nformat ascii 1.0\ncomment written by another program\nend_header\n";
     std::wstring aCommandLine = L"\"" + aHolder.wstring() + L"\" \"" + WidePath (aFile) + L"\" \"";
     for (const char aCharacter : aText) {
-        aCommandLine += aCharacter == '\n' ? L'\n' : static_cast<wchar_t> (aCharacter);
+        aCommandLine += static_cast<wchar_t> (aCharacter);
     }
     aCommandLine += L"\"";
 
@@ -148,7 +148,7 @@ TEST (Base_IFStreamSharingTest, ReadsAFileThatAnotherProcessWrites)
     ASSERT_EQ (aSaid, "open\n");
 
     ExpectReadable (aFile, aText);
-    // The file is still the holder's to write: the stream let go of it.
+    // Its input ends: the holder closes the file and ends.
     anInput.Close();
     ASSERT_EQ (WaitForSingleObject (aChild.Get(), 60000), WAIT_OBJECT_0);
     DWORD anExitCode = 1;
@@ -156,8 +156,8 @@ TEST (Base_IFStreamSharingTest, ReadsAFileThatAnotherProcessWrites)
     EXPECT_EQ (anExitCode, 0u);
 }
 
-// While a mapped stream lives, others may write to the file and rename it.
-// What a writer appends lands on the page that holds the zero after the
+// While a stream lives, others may write to the file and rename it. What a
+// writer appends lands on the page that holds a mapping's zero after the
 // contents: the stream must still end there.
 TEST (Base_IFStreamSharingTest, KeepsItsEndWhileOthersAppendAndRename)
 {

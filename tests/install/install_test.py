@@ -11,8 +11,8 @@ prefix alone it then checks that
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
   - the plug-in exports its entry points and the type information of its
-    read error, and nothing else of its own (the type information of
-    standard and Boost classes is not its own);
+    read error, and nothing else of its own (instances of standard and
+    Boost templates are not its own);
   - examples/ builds through find_package(MorviPLY), and link_plugin also
     through pkg-config; each program reads samples/cube.ply and prints the
     counts that the installed morviply reports, and link_plugin catches the
@@ -52,10 +52,28 @@ C_ENTRY_POINT = re.compile(
 ERROR_CLASS = "morvi::internal::PLYRM_ReadError"
 ERROR_TYPE_DATA = {f"typeinfo for {ERROR_CLASS}", f"typeinfo name for {ERROR_CLASS}",
                    f"vtable for {ERROR_CLASS}"}
-# The type data of standard and Boost classes that the plug-in instantiates,
-# among them the exceptions it lets pass (boost::bad_lexical_cast ...), which
-# the host must be able to catch too.
-FOREIGN_TYPE_DATA = re.compile(r"(typeinfo|typeinfo name|vtable) for (std|boost)::.*")
+# Names of the standard library and Boost are not the plug-in's own: their
+# headers give their templates default visibility, so the plug-in exports the
+# instances it makes, among them the type data of the exceptions it lets pass
+# (boost::bad_lexical_cast ...), which the host must be able to catch too.
+FOREIGN_NAMESPACES = ("std::", "boost::", "__gnu_cxx::")
+
+
+def qualified_name(demangled):
+    """The name of a demangled symbol without its parameters, the return type
+    of a function template or the words before it ("typeinfo for ...")."""
+    depth, start = 0, 0
+    text = demangled.replace("(anonymous namespace)", "{anonymous}")
+    for i, char in enumerate(text):
+        if char == "<":
+            depth += 1
+        elif char == ">":
+            depth -= 1
+        elif depth == 0 and char == "(":
+            return text[start:i]
+        elif depth == 0 and char == " ":
+            start = i + 1
+    return text[start:]
 
 failures = []
 
@@ -139,10 +157,8 @@ def check_exports(plugin):
             continue
         name = line.split(maxsplit=2)[2]
         names.add(name)
-        if fields[1] == "u" and name.startswith("std::"):
-            continue  # template statics of the standard library, unique by the loader's rule
         if (name in CXX_ENTRY_POINTS or name in ERROR_TYPE_DATA or C_ENTRY_POINT.fullmatch(name)
-                or FOREIGN_TYPE_DATA.fullmatch(name)):
+                or qualified_name(name).startswith(FOREIGN_NAMESPACES)):
             continue
         fail(f"the plug-in exports {name}")
     for name in sorted(CXX_ENTRY_POINTS | ERROR_TYPE_DATA | {"CreateConverterFactory"}):

@@ -66,15 +66,18 @@ def main():
         if result.returncode == 0 or "ça n'existe pas.ply" not in errors:
             failures.append(f"a missing file, exit status {result.returncode}, said:\n{errors}")
 
-        # On a console.
+        # On a console: the text report, and the progress bar alone (standard
+        # output goes elsewhere).
         if emulator and shutil.which("script"):
-            command = shlex.join(emulator + [program, "--no-progress", NAMES[1]])
-            result = run(["script", "--quiet", "--return", "--command", command, "/dev/null"], folder)
-            # Without the terminal's cursor movements.
-            shown = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", result.stdout.decode("utf-8", errors="replace"))
-            if result.returncode != 0 or NAMES[1] not in shown:
-                failures.append(f"on a console, exit status {result.returncode}, the text report does not "
-                                f"show {NAMES[1]}:\n{shown}")
+            for what, arguments, redirection in [("the text report", ["--no-progress"], ""),
+                                                 ("the progress bar", ["--progress", "--json"], " >/dev/null")]:
+                command = shlex.join(emulator + [program] + arguments + [NAMES[1]]) + redirection
+                result = run(["script", "--quiet", "--return", "--command", command, "/dev/null"], folder)
+                # Without the terminal's cursor movements.
+                shown = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", result.stdout.decode("utf-8", errors="replace"))
+                if result.returncode != 0 or NAMES[1] not in shown:
+                    failures.append(f"on a console, exit status {result.returncode}, {what} does not "
+                                    f"show {NAMES[1]}:\n{shown}")
 
     for failure in failures:
         print("FAIL:", failure)

@@ -1,17 +1,21 @@
 package morvi;
 
+import java.lang.ref.Cleaner;
+
 /**
  * The PLY reader: a handle on a native PLY_Reader, which it owns. Release it
- * with {@link #delete()}.
+ * with {@link #delete()} or {@link #close()}; the garbage collector releases
+ * one that is left unreachable.
  */
 public class PLY_Reader extends Base_Reader {
     private long swigCPtr;
-    private boolean swigCMemOwn;
+    // Null for a proxy that does not own its object.
+    private final Cleaner.Cleanable release;
 
     protected PLY_Reader(long cPtr, boolean cMemoryOwn) {
         super(MorviPLYJNI.PLY_Reader_SWIGUpcast(cPtr));
         swigCPtr = cPtr;
-        swigCMemOwn = cMemoryOwn;
+        release = cMemoryOwn ? NativeObjects.releaseWith(this, MorviPLYJNI::delete_PLY_Reader, cPtr) : null;
     }
 
     public PLY_Reader() {
@@ -25,11 +29,10 @@ public class PLY_Reader extends Base_Reader {
     @Override
     public synchronized void delete() {
         if (swigCPtr != 0) {
-            if (swigCMemOwn) {
-                swigCMemOwn = false;
-                MorviPLYJNI.delete_PLY_Reader(swigCPtr);
-            }
             swigCPtr = 0;
+            if (release != null) {
+                release.clean();
+            }
         }
         super.delete();
     }

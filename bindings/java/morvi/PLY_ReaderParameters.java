@@ -1,19 +1,23 @@
 package morvi;
 
+import java.lang.ref.Cleaner;
+
 /**
  * Settings of the PLY reader: a handle on a native PLY_ReaderParameters,
  * whose implementation object it may share with other handles and with
- * readers. Release it with {@link #delete()}; the implementation lives on
- * while another handle or a reader shares it.
+ * readers. Release it with {@link #delete()} or {@link #close()} (the
+ * garbage collector releases one that is left unreachable); the
+ * implementation lives on while another handle or a reader shares it.
  */
 public class PLY_ReaderParameters extends Base_ReaderParameters {
     private long swigCPtr;
-    private boolean swigCMemOwn;
+    // Null for a proxy that does not own its object.
+    private final Cleaner.Cleanable release;
 
     protected PLY_ReaderParameters(long cPtr, boolean cMemoryOwn) {
         super(MorviPLYJNI.PLY_ReaderParameters_SWIGUpcast(cPtr));
         swigCPtr = cPtr;
-        swigCMemOwn = cMemoryOwn;
+        release = cMemoryOwn ? NativeObjects.releaseWith(this, MorviPLYJNI::delete_PLY_ReaderParameters, cPtr) : null;
     }
 
     /** A handle on a new implementation with the host's defaults. */
@@ -28,11 +32,10 @@ public class PLY_ReaderParameters extends Base_ReaderParameters {
     @Override
     public synchronized void delete() {
         if (swigCPtr != 0) {
-            if (swigCMemOwn) {
-                swigCMemOwn = false;
-                MorviPLYJNI.delete_PLY_ReaderParameters(swigCPtr);
-            }
             swigCPtr = 0;
+            if (release != null) {
+                release.clean();
+            }
         }
         super.delete();
     }

@@ -1,18 +1,22 @@
 package morvi;
 
+import java.lang.ref.Cleaner;
 import java.util.function.DoubleConsumer;
 
 /**
  * Progress of a read, from 0 to 100, and its cancellation: a handle on a
  * native status. Handles on one status (a reader's, say) share it: a
  * cancellation through one is seen through all. Release it with
- * {@link #delete()} or {@link #close()}.
+ * {@link #delete()} or {@link #close()}; the garbage collector releases one
+ * that is left unreachable.
  */
 public class Base_ProgressStatus implements AutoCloseable {
     private long swigCPtr;
+    private final Cleaner.Cleanable release;
 
     Base_ProgressStatus(long cPtr) {
         swigCPtr = cPtr;
+        release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_Base_ProgressStatus, cPtr);
     }
 
     /** A status of its own, at 0 and not cancelled. */
@@ -27,8 +31,8 @@ public class Base_ProgressStatus implements AutoCloseable {
     /** Releases this handle, and with it the observer set through it. */
     public synchronized void delete() {
         if (swigCPtr != 0) {
-            MorviCoreJNI.delete_Base_ProgressStatus(swigCPtr);
             swigCPtr = 0;
+            release.clean();
         }
     }
 

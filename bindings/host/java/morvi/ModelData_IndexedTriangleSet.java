@@ -1,23 +1,28 @@
 package morvi;
 
+import java.lang.ref.Cleaner;
+
 /**
  * The host's polygon mesh: points, polygons of any vertex count given as
  * indices into the points, and optionally colours given per polygon corner
  * as indices into the colours. A handle on a native set; each array comes
  * whole from one call.
- * Release it with {@link #delete()} or {@link #close()}.
+ * Release it with {@link #delete()} or {@link #close()}; the garbage collector
+ * releases one that is left unreachable.
  */
 public class ModelData_IndexedTriangleSet implements AutoCloseable {
     private long swigCPtr;
+    private final Cleaner.Cleanable release;
 
     ModelData_IndexedTriangleSet(long cPtr) {
         swigCPtr = cPtr;
+        release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_IndexedTriangleSet, cPtr);
     }
 
     public synchronized void delete() {
         if (swigCPtr != 0) {
-            MorviCoreJNI.delete_ModelData_IndexedTriangleSet(swigCPtr);
             swigCPtr = 0;
+            release.clean();
         }
     }
 

@@ -1,15 +1,20 @@
 package morvi;
 
+import java.lang.ref.Cleaner;
+
 /**
  * A model: the roots of a scene graph; a handle on a native model, which
  * keeps what a reader's Transfer adds to it.
- * Release it with {@link #delete()} or {@link #close()}.
+ * Release it with {@link #delete()} or {@link #close()}; the garbage collector
+ * releases one that is left unreachable.
  */
 public class ModelData_Model implements AutoCloseable {
     private long swigCPtr;
+    private final Cleaner.Cleanable release;
 
     ModelData_Model(long cPtr) {
         swigCPtr = cPtr;
+        release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_Model, cPtr);
     }
 
     /** An empty model. */
@@ -23,8 +28,8 @@ public class ModelData_Model implements AutoCloseable {
 
     public synchronized void delete() {
         if (swigCPtr != 0) {
-            MorviCoreJNI.delete_ModelData_Model(swigCPtr);
             swigCPtr = 0;
+            release.clean();
         }
     }
 

@@ -1,21 +1,26 @@
 package morvi;
 
+import java.lang.ref.Cleaner;
+
 /**
  * A named element of a model holding one representation: a handle on a
  * native part.
- * Release it with {@link #delete()} or {@link #close()}.
+ * Release it with {@link #delete()} or {@link #close()}; the garbage collector
+ * releases one that is left unreachable.
  */
 public class ModelData_Part implements AutoCloseable {
     private long swigCPtr;
+    private final Cleaner.Cleanable release;
 
     ModelData_Part(long cPtr) {
         swigCPtr = cPtr;
+        release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_Part, cPtr);
     }
 
     public synchronized void delete() {
         if (swigCPtr != 0) {
-            MorviCoreJNI.delete_ModelData_Part(swigCPtr);
             swigCPtr = 0;
+            release.clean();
         }
     }
 

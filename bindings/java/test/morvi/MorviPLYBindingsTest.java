@@ -26,6 +26,8 @@ public final class MorviPLYBindingsTest {
         cases.put("SetParameters with null raises and leaves the reader as it was",
                   MorviPLYBindingsTest::setNullParameters);
         cases.put("deleting 0 does nothing", MorviPLYBindingsTest::deleteZero);
+        cases.put("a handle left unreachable is released by the garbage collector",
+                  MorviPLYBindingsTest::unreachableHandle);
         cases.put("the upcasts answer their argument", MorviPLYBindingsTest::upcasts);
         cases.put("no block for the object itself: 0 and nothing raised",
                   MorviPLYBindingsTest::ownAllocationFails);
@@ -140,6 +142,26 @@ public final class MorviPLYBindingsTest {
         reader.delete();
         reader.delete();
         checkEqual(0L, PLY_Reader.getCPtr(reader), "address of a deleted reader");
+    }
+
+    // The reader's parameters count one share for each live handle: the
+    // share of a handle that nothing refers to goes once the collector has
+    // found it.
+    private static void unreachableHandle() throws InterruptedException {
+        PLY_Reader reader = new PLY_Reader();
+        PLY_ReaderParameters probe = reader.Parameters();
+        try {
+            reader.Parameters();
+            checkEqual(3L, probe.UseCount(), "use count with a handle left unreachable");
+            for (int attempt = 0; attempt < 100 && probe.UseCount() > 2; ++attempt) {
+                System.gc();
+                Thread.sleep(20);
+            }
+            checkEqual(2L, probe.UseCount(), "use count once the collector has run");
+        } finally {
+            probe.delete();
+            reader.delete();
+        }
     }
 
     private static void upcasts() {
