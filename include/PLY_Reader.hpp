@@ -31,13 +31,15 @@
 //       as it stands - no line break at all, no "end_header", data that ends
 //       inside a value, no known format, a property whose type has no reader
 //       or an element that cannot be passed over. what() says what is wrong
-//       and where; Offset() is the byte offset in the file. An error of the
-//       body names the element, the record, the property and its type, and
-//       in an ASCII body the line, all counted from 1.
-//     boost::bad_lexical_cast: a number in the header (thrown as
-//       boost::wrapexcept<...>) or in an ASCII body (thrown as a class
-//       derived from it whose what() says where, as above) that does not
-//       convert; an ASCII body that ends early leaves an empty number.
+//       and where; Offset() is the byte offset in the file, Line() the line
+//       of an ASCII body (0 where none is given). An error of the body names
+//       the element, the record, the property and its type, and in an ASCII
+//       body the line, all counted from 1.
+//     boost::bad_lexical_cast: a number that does not convert. In the
+//       header (an element count) it is Boost's own, thrown as
+//       boost::wrapexcept<...>; in an ASCII body, also one that ends before
+//       a value, it is a class of the plug-in derived from it whose what()
+//       says where, as above.
 //     boost::wrapexcept<std::out_of_range> ("string_view::substr"): a header
 //       line that runs into the next element's section.
 //     std::bad_alloc: the host allocator ran out of memory.

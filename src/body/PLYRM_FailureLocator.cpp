@@ -195,6 +195,12 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary() const
     for (int32_t p = 0; p < aCount && aPosition <= mySource.Length; ++p) {
         const PLYSchema_Property& aProperty = myElement.Properties[static_cast<std::size_t> (p)];
         aPlace.Property = p;
+        // A width the walk cannot take (a type it does not know) ends it.
+        const uint32_t aCountWidth = aProperty.CountType.Width;
+        if (aProperty.ValueType.Width == 0
+            || (aProperty.IsList && aCountWidth != 1 && aCountWidth != 2 && aCountWidth != 4)) {
+            break;
+        }
         if (!aProperty.IsList) {
             aPlace.Where = PLYRM_FailurePlace::Part::Value;
             if (Fails (aProperty.ValueType.Width)) {
@@ -204,7 +210,6 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary() const
             continue;
         }
         aPlace.Where = PLYRM_FailurePlace::Part::ListCount;
-        const uint32_t aCountWidth = aProperty.CountType.Width;
         if (Fails (aCountWidth)) {
             return aPlace;
         }
@@ -213,8 +218,7 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary() const
         const uint32_t anItemWidth = aProperty.ValueType.Width;
         aPlace.Where = PLYRM_FailurePlace::Part::ListItem;
         aPlace.ItemCount = aLength;
-        if (aLength > 0 && anItemWidth > 0
-            && static_cast<uint64_t> (aLength) > (mySource.Length - aPosition) / anItemWidth) {
+        if (aLength > 0 && static_cast<uint64_t> (aLength) > (mySource.Length - aPosition) / anItemWidth) {
             aPlace.Item = static_cast<int64_t> ((mySource.Length - aPosition) / anItemWidth);
             aPosition += static_cast<uint64_t> (aPlace.Item) * anItemWidth;
             Fails (anItemWidth);
@@ -243,11 +247,17 @@ int64_t PLYRM_FailureLocator::ReadCount (uint64_t thePosition, const PLYSchema_P
     for (int32_t aSlot : myElement.SlotProperties) {
         anIsSlot = anIsSlot || aSlot == theIndex;
     }
-    if (IsSignedWord (theProperty.CountType) || (anIsSlot && aWidth == 4)) {
-        const int aShift = static_cast<int> (64 - 8 * aWidth);
-        return static_cast<int64_t> (aBits << aShift) >> aShift;
+    if (!IsSignedWord (theProperty.CountType) && !(anIsSlot && aWidth == 4)) {
+        return static_cast<int64_t> (aBits);
     }
-    return static_cast<int64_t> (aBits);
+    switch (aWidth) {
+    case 1:
+        return static_cast<int8_t> (aBits);
+    case 2:
+        return static_cast<int16_t> (aBits);
+    default:
+        return static_cast<int32_t> (aBits);
+    }
 }
 
 std::string PLYRM_FailureLocator::Message (const PLYRM_FailurePlace& thePlace) const

@@ -14,9 +14,10 @@ namespace internal {
 
 // Names the place of an error raised while a record was read or passed
 // over. The readers know nothing of elements or records, and the body loop
-// keeps only where the record began: so once a read has failed, the record
-// is walked again from its first byte, property by property, up to the
-// value that stopped it. This runs on the error path only.
+// keeps no position per record: once a read has failed, the body loop finds
+// where the record began, and the record is walked again from there,
+// property by property, up to the value that stopped it. This runs on the
+// error path only.
 class PLYRM_FailureLocator
 {
 public:

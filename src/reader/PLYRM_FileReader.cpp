@@ -100,6 +100,33 @@ std::shared_ptr<const PLYRM_BaseDriver> FindDriver (const PLYRM_DriverTable& the
     return aFound->second;
 }
 
+// One record read by `theDriver` and let go.
+auto ReadAgain (const PLYRM_BaseDriver& theDriver)
+{
+    return [&theDriver] (PLYRM_ByteSource& theSource, const Base_ProgressScope& theScope) {
+        theDriver.Read (theSource, *theDriver.CreateEntity(), theScope);
+    };
+}
+
+// Where record `theRecord` of an element begins: the records before it are
+// gone through again from the element's first byte by `theStep`, exactly as
+// the failed pass went through them. Only an error takes this path, so that
+// the body loop keeps no position per record. Its progress goes nowhere.
+template <typename Step>
+uint64_t RecordStart (const PLYRM_ByteSource& theSource, uint64_t theElementStart, int32_t theRecord,
+                      const Step& theStep)
+{
+    PLYRM_ByteSource aSource = theSource;
+    aSource.Position = theElementStart;
+    Base_ProgressStatus aStatus;
+    Base_ProgressScope aScope (aStatus);
+    aScope.SetRange (0.0, static_cast<double> (theRecord));
+    for (int32_t r = 0; r < theRecord; ++r) {
+        theStep (aSource, aScope);
+    }
+    return aSource.Position;
+}
+
 bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& theDriver,
                   PLYRM_ByteSource& theSource, const Base_ProgressStatus& theStatus,
                   TriangleSetVisitor& theVisitor, const Base_ProgressScope& theScope,
@@ -108,24 +135,25 @@ bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& t
     PLYRM_RecordReservation aReservation (
         theTarget, theFormat, theSource.Position < theSource.Length ? theSource.Length - theSource.Position : 0);
     theElement.Accept (aReservation);
-    // Where the record being read began: all that an error needs to be
-    // placed (PLYRM_FailureLocator walks the record again).
-    uint64_t aRecordStart = theSource.Position;
+    const uint64_t anElementStart = theSource.Position;
     int32_t i = 0;
     try {
         for (; i < theElement.Count; ++i) {
             if (theStatus.WasCanceled()) {
                 return false;
             }
-            aRecordStart = theSource.Position;
             const std::shared_ptr<PLYSchema_BaseEntity> aRecord = theDriver.CreateEntity();
             theDriver.Read (theSource, *aRecord, theScope);
             aRecord->Accept (theVisitor);
         }
     } catch (const boost::bad_lexical_cast& anError) {
-        PLYRM_FailureLocator (theElement, theFormat, theSource, i, aRecordStart).ThrowMalformed (anError);
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i,
+                              RecordStart (theSource, anElementStart, i, ReadAgain (theDriver)))
+            .ThrowMalformed (anError);
     } catch (const PLYRM_ReadError&) {
-        PLYRM_FailureLocator (theElement, theFormat, theSource, i, aRecordStart).ThrowReadError();
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i,
+                              RecordStart (theSource, anElementStart, i, ReadAgain (theDriver)))
+            .ThrowReadError();
     }
     return true;
 }
@@ -146,18 +174,22 @@ bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& 
         const Base_ProgressScope aStep (theScope, static_cast<double> (theElement.Count));
         return true;
     }
-    uint64_t aRecordStart = theSource.Position;
+    const uint64_t anElementStart = theSource.Position;
     int32_t i = 0;
     try {
         for (; i < theElement.Count; ++i) {
             if (theStatus.WasCanceled()) {
                 return false;
             }
-            aRecordStart = theSource.Position;
             theSkipper.Skip (theSource, theScope);
         }
     } catch (const PLYRM_ReadError&) {
-        PLYRM_FailureLocator (theElement, theFormat, theSource, i, aRecordStart).ThrowReadError();
+        const auto aPassOver = [&theSkipper] (PLYRM_ByteSource& theAgain, const Base_ProgressScope& theSteps) {
+            theSkipper.Skip (theAgain, theSteps);
+        };
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i,
+                              RecordStart (theSource, anElementStart, i, aPassOver))
+            .ThrowReadError();
     }
     return true;
 }
