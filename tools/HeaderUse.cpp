@@ -5,6 +5,7 @@
 #include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
+#include "schema/PLYSchema_Words.hpp"
 
 #include <cstddef>
 
@@ -18,29 +19,6 @@ using morvi::Base_String;
 std::string Text (const Base_String& theText)
 {
     return std::string (theText.data(), theText.size());
-}
-
-const char* FormatWord (PLYSchema_Format theFormat)
-{
-    switch (theFormat) {
-    case PLYSchema_Format::Ascii:
-        return "ascii";
-    case PLYSchema_Format::BinaryBigEndian:
-        return "binary_big_endian";
-    case PLYSchema_Format::BinaryLittleEndian:
-        return "binary_little_endian";
-    case PLYSchema_Format::Undefined:
-        break;
-    }
-    return "undefined";
-}
-
-std::string DeclaredType (const PLYSchema_Property& theProperty)
-{
-    if (!theProperty.IsList) {
-        return Text (theProperty.ValueType.Word);
-    }
-    return "list " + Text (theProperty.CountType.Word) + " " + Text (theProperty.ValueType.Word);
 }
 
 // The names of a layout's slots, in its slot order; nothing for an element
@@ -78,7 +56,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
     for (const PLYSchema_Property& aDeclared : theElement.Properties) {
         HeaderUse::Property aProperty;
         aProperty.Name = Text (aDeclared.Name);
-        aProperty.Type = DeclaredType (aDeclared);
+        aProperty.Type = PLYSchema_DeclaredType (aDeclared);
         aProperty.Use = "passed over";
         anElement.Properties.push_back (aProperty);
     }
@@ -121,7 +99,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
 HeaderUse HeaderUse::Make (const PLYSchema_Header& theHeader, const std::optional<Refusal>& theRefusal)
 {
     HeaderUse aUse;
-    aUse.Format = FormatWord (theHeader.Format);
+    aUse.Format = PLYSchema_FormatWord (theHeader.Format);
     for (const std::shared_ptr<PLYSchema_Element>& aSection : theHeader.Sections) {
         aUse.Elements.push_back (Describe (*aSection, theRefusal));
     }

@@ -1,5 +1,7 @@
 #include "body/PLYRM_BodyMessage.hpp"
 
+#include "schema/PLYSchema_Words.hpp"
+
 namespace morvi {
 namespace internal {
 
@@ -19,7 +21,7 @@ std::string PLYRM_BodyMessage::Failure (const PLYSchema_Element& theElement, int
                          + std::to_string (theElement.Count);
     if (thePlace.Property >= 0) {
         const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (thePlace.Property)];
-        aPlace += PropertyPart (theElement, thePlace.Property, "type", DeclaredType (aProperty));
+        aPlace += PropertyPart (theElement, thePlace.Property, "type", PLYSchema_DeclaredType (aProperty));
     }
     return aPlace + ": " + What (thePlace);
 }
@@ -34,7 +36,7 @@ std::string PLYRM_BodyMessage::Unbound (const PLYSchema_Element& theElement, con
 {
     return ElementPart (theElement) + ": no property line declares " + theSlotName + " (line "
            + std::to_string (theSlotNumber) + " of the element), so it has no reader in format "
-           + FormatWord (theFormat);
+           + PLYSchema_FormatWord (theFormat);
 }
 
 std::string PLYRM_BodyMessage::PropertyRefused (const PLYSchema_Element& theElement, int32_t theProperty,
@@ -42,7 +44,7 @@ std::string PLYRM_BodyMessage::PropertyRefused (const PLYSchema_Element& theElem
                                                 const char* theWhat, PLYSchema_Format theFormat)
 {
     return ElementPart (theElement) + PropertyPart (theElement, theProperty, theTypeKind, theTypeWord) + ": "
-           + theWhat + " in format " + FormatWord (theFormat);
+           + theWhat + " in format " + PLYSchema_FormatWord (theFormat);
 }
 
 std::string PLYRM_BodyMessage::Redeclared (const PLYSchema_Element& theElement)
@@ -59,29 +61,6 @@ std::string PLYRM_BodyMessage::PassOverFailed (const std::string& theElement, co
                                                const char* theWhat)
 {
     return "Element \"" + theElement + "\", property \"" + theProperty + "\": " + theWhat;
-}
-
-const char* PLYRM_BodyMessage::FormatWord (PLYSchema_Format theFormat)
-{
-    switch (theFormat) {
-    case PLYSchema_Format::Ascii:
-        return "ascii";
-    case PLYSchema_Format::BinaryBigEndian:
-        return "binary_big_endian";
-    case PLYSchema_Format::BinaryLittleEndian:
-        return "binary_little_endian";
-    case PLYSchema_Format::Undefined:
-        break;
-    }
-    return "undefined";
-}
-
-std::string PLYRM_BodyMessage::DeclaredType (const PLYSchema_Property& theProperty)
-{
-    if (!theProperty.IsList) {
-        return Text (theProperty.ValueType.Word);
-    }
-    return "list " + Text (theProperty.CountType.Word) + " " + Text (theProperty.ValueType.Word);
 }
 
 std::string PLYRM_BodyMessage::ElementPart (const PLYSchema_Element& theElement)

@@ -38,12 +38,6 @@ public:
     static std::string PassOverFailed (const std::string& theElement, const std::string& theProperty,
                                        const char* theWhat);
 
-    // The format's keyword as a header writes it.
-    static const char* FormatWord (PLYSchema_Format theFormat);
-
-    // How a property is declared, "list uchar int" for a list.
-    static std::string DeclaredType (const PLYSchema_Property& theProperty);
-
 private:
     static std::string ElementPart (const PLYSchema_Element& theElement);
     static std::string PropertyPart (const PLYSchema_Element& theElement, int32_t theProperty,

@@ -1,6 +1,7 @@
 #include "body/PLYRM_Refusal.hpp"
 
 #include "body/PLYRM_BodyMessage.hpp"
+#include "schema/PLYSchema_Words.hpp"
 
 #include "PLYRM_ReadError.hpp"
 
@@ -68,12 +69,12 @@ void PLYRM_Refusal::NoteRedeclared (const PLYSchema_Element& theElement)
 
 const char* PLYRM_Refusal::FormatWord (PLYSchema_Format theFormat)
 {
-    return PLYRM_BodyMessage::FormatWord (theFormat);
+    return PLYSchema_FormatWord (theFormat);
 }
 
 Base_String PLYRM_Refusal::DeclaredType (const PLYSchema_Property& theProperty)
 {
-    const std::string aType = PLYRM_BodyMessage::DeclaredType (theProperty);
+    const std::string aType = PLYSchema_DeclaredType (theProperty);
     return Base_String (aType.data(), aType.size());
 }
 

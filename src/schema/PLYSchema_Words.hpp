@@ -1,0 +1,41 @@
+// How the header writes a format and a property's type, for messages and
+// listings: the plug-in's errors and the tool's header listing say them alike.
+#pragma once
+
+#include "schema/PLYSchema_Format.hpp"
+#include "schema/PLYSchema_Property.hpp"
+
+#include <string>
+
+namespace morvi {
+namespace internal {
+
+// The format's keyword as a header writes it.
+inline const char* PLYSchema_FormatWord (PLYSchema_Format theFormat)
+{
+    switch (theFormat) {
+    case PLYSchema_Format::Ascii:
+        return "ascii";
+    case PLYSchema_Format::BinaryBigEndian:
+        return "binary_big_endian";
+    case PLYSchema_Format::BinaryLittleEndian:
+        return "binary_little_endian";
+    case PLYSchema_Format::Undefined:
+        break;
+    }
+    return "undefined";
+}
+
+// How a property is declared, "list uchar int" for a list.
+inline std::string PLYSchema_DeclaredType (const PLYSchema_Property& theProperty)
+{
+    const std::string aValue (theProperty.ValueType.Word.data(), theProperty.ValueType.Word.size());
+    if (!theProperty.IsList) {
+        return aValue;
+    }
+    return "list " + std::string (theProperty.CountType.Word.data(), theProperty.CountType.Word.size()) + " "
+           + aValue;
+}
+
+} // namespace internal
+} // namespace morvi
