@@ -35,7 +35,13 @@ std::string ErrorKind::Of (const CaughtError& theError, const std::optional<File
     const bool isParsed = theHeader && theHeader->Model;
     switch (theError.Class) {
     case CaughtError::Category::MalformedValue:
-        return isParsed || !theHeader ? "malformed value" : "malformed header";
+        if (!isParsed && theHeader) {
+            return "malformed header";
+        }
+        // An ASCII body that stops before a value raises what a malformed
+        // value raises; the plug-in's message tells the two apart.
+        return theError.Message.find ("the data ends") != std::string::npos ? "data ends early"
+                                                                           : "malformed value";
     case CaughtError::Category::ReadError:
         if (!isParsed) {
             return theHeader ? "malformed header" : "error";

@@ -619,6 +619,9 @@ class Errors(ToolTest):
             ("data ends early",
              binary.format("property float x\n").encode() + struct.pack("<2f", 1, 2),
              "data ends early"),
+            ("ASCII data that ends early",
+             "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\n"
+             "property float z\nend_header\n1 2 3\n4 5", "data ends early"),
             ("unsupported type",
              binary.format("property double x\n").encode() + struct.pack("<dff", 1, 2, 3),
              "unsupported type"),
