@@ -89,38 +89,28 @@ bool ConvertPlainDecimal (const char* theBegin, const char* theEnd, float& theVa
 {
     static constexpr float thePowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const bool aNegative = *theBegin == '-';
-    const char* aByte = aNegative || *theBegin == '+' ? theBegin + 1 : theBegin;
-    const char* const anIntegerStart = aByte;
-    uint64_t aDigits = 0;
-    while (aByte != theEnd && IsDigit (*aByte)) {
-        aDigits = aDigits * 10 + static_cast<uint64_t> (*aByte - '0');
-        ++aByte;
-        if (aByte - anIntegerStart > 9) {
-            return false;
-        }
-    }
-    if (aByte == anIntegerStart) {
+    const char* const aStart = aNegative || *theBegin == '+' ? theBegin + 1 : theBegin;
+    // Twelve bytes hold every token of the form that converts here, and
+    // their eleven digits at most cannot overflow the integer.
+    if (theEnd - aStart > 12) {
         return false;
     }
-    std::ptrdiff_t aFractionDigits = 0;
-    if (aByte != theEnd) {
-        if (*aByte != '.') {
-            return false;
-        }
-        const char* const aFractionStart = ++aByte;
-        while (aByte != theEnd && IsDigit (*aByte)) {
-            aDigits = aDigits * 10 + static_cast<uint64_t> (*aByte - '0');
-            ++aByte;
-            if (aByte - aFractionStart > 10) {
-                return false;
-            }
-        }
-        aFractionDigits = aByte - aFractionStart;
-        if (aFractionDigits == 0 || aByte != theEnd) {
+    uint64_t aDigits = 0;
+    const char* aPoint = nullptr;
+    for (const char* aByte = aStart; aByte != theEnd; ++aByte) {
+        const unsigned aDigit = static_cast<unsigned char> (*aByte) - unsigned {'0'};
+        if (aDigit <= 9) {
+            aDigits = aDigits * 10 + aDigit;
+        } else if (*aByte == '.' && !aPoint) {
+            aPoint = aByte;
+        } else {
             return false;
         }
     }
-    if (aDigits > (uint64_t (1) << 24)) {
+    // Digits on both sides of a point, and at most ten after it.
+    const std::ptrdiff_t aFractionDigits = aPoint ? theEnd - aPoint - 1 : 0;
+    if (aPoint == aStart || aStart == theEnd || (aPoint && (aFractionDigits == 0 || aFractionDigits > 10))
+        || aDigits > (uint64_t (1) << 24)) {
         return false;
     }
     const float aMagnitude = static_cast<float> (aDigits) / thePowers[aFractionDigits];
