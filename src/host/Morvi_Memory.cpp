@@ -41,13 +41,16 @@ namespace {
 // long as reading it. So the largest block given back is kept, mapped, for
 // the next large request it can hold; the part of it beyond that request
 // is returned to the system, so that a kept block never holds more memory
-// than a new one would. Only one block is kept, whatever the process does.
+// than a new one would. Only one block is kept, whatever the process does,
+// and none above theLargestKept: a host that reads a file and goes on with
+// other work holds at most that much that it no longer uses.
 // Large blocks are aligned to theLargeAlignment, so that giving back a small
 // block, millions of times a read, costs one test of its address: asking
 // mimalloc for a block's size would cost more than giving it back.
 constexpr std::size_t theLargeBlock = std::size_t (4) << 20;
 constexpr std::size_t theLargePage = std::size_t (2) << 20;
 constexpr std::size_t theLargeAlignment = std::size_t (64) << 10;
+constexpr std::size_t theLargestKept = std::size_t (128) << 20;
 
 std::mutex theKeptMutex;
 void* theKeptBlock = nullptr;        // guarded by theKeptMutex
@@ -84,7 +87,7 @@ std::size_t theKeptSize = 0;         // usable bytes of theKeptBlock
 [[gnu::noinline]] void KeepOrFree (void* theBlock)
 {
     const std::size_t aSize = mi_usable_size (theBlock);
-    if (aSize >= theLargeBlock) {
+    if (aSize >= theLargeBlock && aSize <= theLargestKept) {
         const std::lock_guard<std::mutex> aLock (theKeptMutex);
         if (aSize > theKeptSize) {
             std::swap (theBlock, theKeptBlock);
