@@ -7,6 +7,8 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <limits>
 #include <locale>
@@ -77,6 +79,45 @@ public:
     }
 };
 
+// Plain decimals, [+-]? digits [. digits], of at most 2^24 as an integer of
+// all their digits and at most 10 digits after the point: the usual form of
+// coordinates. Both that integer and the power of ten are then exact in a
+// float, so one division, rounded to nearest, gives the correctly rounded
+// value that std::from_chars gives, at a fraction of its cost. False for
+// any other form.
+bool ConvertPlainDecimal (const char* theBegin, const char* theEnd, float& theValue)
+{
+    static constexpr float thePowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const bool aNegative = *theBegin == '-';
+    const char* const aStart = aNegative || *theBegin == '+' ? theBegin + 1 : theBegin;
+    // Twelve bytes hold every token of the form that converts here, and
+    // their eleven digits at most cannot overflow the integer.
+    if (theEnd - aStart > 12) {
+        return false;
+    }
+    uint64_t aDigits = 0;
+    const char* aPoint = nullptr;
+    for (const char* aByte = aStart; aByte != theEnd; ++aByte) {
+        const unsigned aDigit = static_cast<unsigned char> (*aByte) - unsigned {'0'};
+        if (aDigit <= 9) {
+            aDigits = aDigits * 10 + aDigit;
+        } else if (*aByte == '.' && !aPoint) {
+            aPoint = aByte;
+        } else {
+            return false;
+        }
+    }
+    // Digits on both sides of a point, and at most ten after it.
+    const std::ptrdiff_t aFractionDigits = aPoint ? theEnd - aPoint - 1 : 0;
+    if (aPoint == aStart || aStart == theEnd || (aPoint && (aFractionDigits == 0 || aFractionDigits > 10))
+        || aDigits > (uint64_t (1) << 24)) {
+        return false;
+    }
+    const float aMagnitude = static_cast<float> (aDigits) / thePowers[aFractionDigits];
+    theValue = aNegative ? -aMagnitude : aMagnitude;
+    return true;
+}
+
 [[noreturn]] void Refuse()
 {
     boost::throw_exception (boost::bad_lexical_cast (typeid (boost::iterator_range<const char*>), typeid (float)));
@@ -98,6 +139,9 @@ float PLYRM_AsciiFloatConversion::Convert (const char* theToken, std::size_t the
         // only when it is all of that form.
         if (aFirst != anEnd && (IsDigit (*aFirst) || *aFirst == '.')) {
             float aValue = 0.0f;
+            if (ConvertPlainDecimal (theToken, anEnd, aValue)) {
+                return aValue;
+            }
             const std::from_chars_result aResult = std::from_chars (aNumber, anEnd, aValue);
             if (aResult.ec == std::errc() && aResult.ptr == anEnd) {
                 return aValue;

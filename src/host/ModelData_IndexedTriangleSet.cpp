@@ -254,6 +254,20 @@ std::size_t ModelData_IndexedTriangleSet::NumberOfInvalidPolygons() const
 {
     const TriangleSetImpl& aSet = Impl (myImpl);
     const uint64_t aPointCount = aSet.Points.size();
+    // Nearly every mesh has no invalid polygon: two branch-free passes, which
+    // the compiler vectorises, prove that before the polygon-by-polygon walk.
+    int32_t aFewestCorners = std::numeric_limits<int32_t>::max();
+    for (const int32_t aCount : aSet.VertexCounts) {
+        aFewestCorners = std::min (aFewestCorners, aCount);
+    }
+    // A negative index taken as unsigned is past every point.
+    uint32_t aLargestIndex = 0;
+    for (const int32_t anIndex : aSet.Indices) {
+        aLargestIndex = std::max (aLargestIndex, static_cast<uint32_t> (anIndex));
+    }
+    if (aFewestCorners >= 3 && (aSet.Indices.empty() || aLargestIndex < aPointCount)) {
+        return 0;
+    }
     std::size_t anInvalid = 0;
     std::size_t anEnd = 0;
     for (std::size_t p = 0; p < aSet.VertexCounts.size(); ++p) {

@@ -1,12 +1,18 @@
 #include "host/Morvi_Memory.hpp"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(MORVICORE_USE_MIMALLOC)
 #  include <mimalloc.h>
+#  if !defined(_WIN32)
+#    include <sys/mman.h>
+#    define MORVICORE_KEEPS_LARGE_BLOCK
+#  endif
 #endif
 
 // A reader makes several blocks per record, millions per file, so the path
@@ -26,8 +32,80 @@
 
 namespace {
 
+#if defined(MORVICORE_KEEPS_LARGE_BLOCK)
+
+// A read gives back large arrays (the file's contents, the converter's
+// points) just before it makes others of a like size, and mimalloc returns
+// such blocks to the system at once: every new one then costs the kernel a
+// fresh page for each 4 KiB or 2 MiB of it, which on a large mesh takes as
+// long as reading it. So the largest block given back is kept, mapped, for
+// the next large request it can hold; the part of it beyond that request
+// is returned to the system, so that a kept block never holds more memory
+// than a new one would. Only one block is kept, whatever the process does,
+// and none above theLargestKept: a host that reads a file and goes on with
+// other work holds at most that much that it no longer uses.
+// Large blocks are aligned to theLargeAlignment, so that giving back a small
+// block, millions of times a read, costs one test of its address: asking
+// mimalloc for a block's size would cost more than giving it back.
+constexpr std::size_t theLargeBlock = std::size_t (4) << 20;
+constexpr std::size_t theLargePage = std::size_t (2) << 20;
+constexpr std::size_t theLargeAlignment = std::size_t (64) << 10;
+constexpr std::size_t theLargestKept = std::size_t (128) << 20;
+
+std::mutex theKeptMutex;
+void* theKeptBlock = nullptr;        // guarded by theKeptMutex
+std::size_t theKeptSize = 0;         // usable bytes of theKeptBlock
+
+// A large block: the kept one when it is large enough, else a new one.
+[[gnu::noinline]] void* TakeLargeBlock (std::size_t theSize)
+{
+    void* aBlock = nullptr;
+    std::size_t aSize = 0;
+    {
+        const std::lock_guard<std::mutex> aLock (theKeptMutex);
+        if (theKeptBlock && theKeptSize >= theSize) {
+            aBlock = theKeptBlock;
+            aSize = theKeptSize;
+            theKeptBlock = nullptr;
+            theKeptSize = 0;
+        }
+    }
+    if (!aBlock) {
+        return mi_malloc_aligned (theSize, theLargeAlignment);
+    }
+    const std::uintptr_t aStart = reinterpret_cast<std::uintptr_t> (aBlock);
+    const std::uintptr_t aTail = (aStart + theSize + theLargePage - 1) & ~std::uintptr_t (theLargePage - 1);
+    const std::uintptr_t anEnd = (aStart + aSize) & ~std::uintptr_t (theLargePage - 1);
+    if (aTail < anEnd) {
+        madvise (reinterpret_cast<void*> (aTail), anEnd - aTail, MADV_DONTNEED);
+    }
+    return aBlock;
+}
+
+// A block at a large block's alignment: kept when it is large and larger
+// than the one kept; whichever is not kept is given back.
+[[gnu::noinline]] void KeepOrFree (void* theBlock)
+{
+    const std::size_t aSize = mi_usable_size (theBlock);
+    if (aSize >= theLargeBlock && aSize <= theLargestKept) {
+        const std::lock_guard<std::mutex> aLock (theKeptMutex);
+        if (aSize > theKeptSize) {
+            std::swap (theBlock, theKeptBlock);
+            theKeptSize = aSize;
+        }
+    }
+    mi_free (theBlock);
+}
+
+#endif
+
 void* TakeBlock (std::size_t theSize)
 {
+#if defined(MORVICORE_KEEPS_LARGE_BLOCK)
+    if (theSize >= theLargeBlock) {
+        return TakeLargeBlock (theSize);
+    }
+#endif
 #if defined(MORVICORE_USE_MIMALLOC)
     return mi_malloc (theSize);
 #else
@@ -37,6 +115,12 @@ void* TakeBlock (std::size_t theSize)
 
 void GiveBack (void* theBlock)
 {
+#if defined(MORVICORE_KEEPS_LARGE_BLOCK)
+    if ((reinterpret_cast<std::uintptr_t> (theBlock) & (theLargeAlignment - 1)) == 0) {
+        KeepOrFree (theBlock);
+        return;
+    }
+#endif
 #if defined(MORVICORE_USE_MIMALLOC)
     mi_free (theBlock);
 #else

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace morvi {
 namespace {
@@ -60,6 +64,60 @@ TEST_F (Morvi_MemoryTest, CountsOnlyTheBlocksGiven)
     morvi_free (aFirst);
     morvi_free (aSecond);
     morvi_free (nullptr);
+}
+
+// Large blocks given back are handed on to later large requests, with the
+// part beyond the request returned to the system: no block may then be
+// handed out twice, or lose contents written to it, whatever the order of
+// sizes, small blocks in between and blocks of odd lengths.
+TEST_F (Morvi_MemoryTest, LargeBlocksGivenBackAndTakenAgainKeepTheirContents)
+{
+    constexpr std::size_t theMiB = std::size_t (1) << 20;
+    struct Step
+    {
+        std::size_t Size;     // bytes to take, or 0 to give back the block taken Freed steps before
+        std::size_t Freed;
+    };
+    const Step aSteps[] = {
+        {41 * theMiB + 7, 0}, {40 * theMiB, 0}, {16, 0}, {0, 3}, {24 * theMiB + 1, 0}, {24 * theMiB, 0},
+        {8 * theMiB - 3, 0}, {0, 2}, {4 * theMiB, 0}, {0, 4}, {16 * theMiB, 0}, {17 * theMiB, 0}, {0, 1},
+        {2 * theMiB, 0}, {65536, 0}, {5 * theMiB, 0},
+    };
+    std::vector<std::pair<unsigned char*, std::size_t>> aTaken;
+    std::vector<bool> aLive;
+    const auto Holds = [] (const unsigned char* theBlock, std::size_t theSize, unsigned char theByte) {
+        for (std::size_t i = 0; i < theSize; i += 4096) {
+            if (theBlock[i] != theByte) {
+                return false;
+            }
+        }
+        return theBlock[theSize - 1] == theByte;
+    };
+    for (const Step& aStep : aSteps) {
+        if (aStep.Size == 0) {
+            const std::size_t aBlock = aTaken.size() - aStep.Freed;
+            ASSERT_TRUE (aLive[aBlock]);
+            morvi_free (aTaken[aBlock].first);
+            aLive[aBlock] = false;
+            continue;
+        }
+        unsigned char* aBlock = static_cast<unsigned char*> (morvi_malloc (aStep.Size));
+        ASSERT_NE (aBlock, nullptr);
+        std::memset (aBlock, static_cast<int> (aTaken.size() + 1), aStep.Size);
+        aTaken.emplace_back (aBlock, aStep.Size);
+        aLive.push_back (true);
+        for (std::size_t b = 0; b < aTaken.size(); ++b) {
+            if (aLive[b]) {
+                EXPECT_TRUE (Holds (aTaken[b].first, aTaken[b].second, static_cast<unsigned char> (b + 1)))
+                    << "block " << b << " after taking block " << aTaken.size() - 1;
+            }
+        }
+    }
+    for (std::size_t b = 0; b < aTaken.size(); ++b) {
+        if (aLive[b]) {
+            morvi_free (aTaken[b].first);
+        }
+    }
 }
 
 TEST_F (Morvi_MemoryTest, AllocatorThrowsWhenTheHostHasNoMemory)
