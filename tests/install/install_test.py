@@ -10,7 +10,8 @@ prefix alone it then checks that
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
-  - the plug-in exports its entry points and the type information of its
+  - the plug-in exports its C++ entry points, CreateConverterFactory, the 19
+    entry points of the C# and Java bindings and the type information of its
     read error, and nothing else of its own (instances of standard and
     Boost templates are not its own);
   - examples/ builds through find_package(MorviPLY), and link_plugin also
@@ -47,8 +48,17 @@ CXX_ENTRY_POINTS = {
     "morvi::internal::PLYRM_HeaderParser::Parse(morvi::internal::PLYRM_ByteSource&)",
     "morvi::internal::PLYGGeom_ITSConverter::Convert(morvi::internal::PLYSchema_IndexedTriangleSet const&)",
 }
-C_ENTRY_POINT = re.compile(
-    r"CreateConverterFactory|CSharp_morvi_\w+|Java_morvi_MorviPLYJNI_\w+|SWIGRegister\w+_MorviPLY")
+# CreateConverterFactory and the 19 entry points of the C# and Java bindings.
+C_ENTRY_POINTS = {"CreateConverterFactory"} | {
+    f"SWIGRegister{name}_MorviPLY"
+    for name in ("ExceptionCallbacks", "ExceptionArgumentCallbacks", "StringCallback")
+} | {
+    prefix + name.replace("_", separator)
+    for prefix, separator in (("CSharp_morvi_", "_"), ("Java_morvi_MorviPLYJNI_", "_1"))
+    for name in ("new_PLY_ReaderParameters", "delete_PLY_ReaderParameters", "new_PLY_Reader",
+                 "delete_PLY_Reader", "PLY_Reader_Parameters", "PLY_Reader_SetParameters",
+                 "PLY_Reader_SWIGUpcast", "PLY_ReaderParameters_SWIGUpcast")
+}
 ERROR_CLASS = "morvi::internal::PLYRM_ReadError"
 ERROR_TYPE_DATA = {f"typeinfo for {ERROR_CLASS}", f"typeinfo name for {ERROR_CLASS}",
                    f"vtable for {ERROR_CLASS}"}
@@ -157,11 +167,11 @@ def check_exports(plugin):
             continue
         name = line.split(maxsplit=2)[2]
         names.add(name)
-        if (name in CXX_ENTRY_POINTS or name in ERROR_TYPE_DATA or C_ENTRY_POINT.fullmatch(name)
+        if (name in CXX_ENTRY_POINTS or name in ERROR_TYPE_DATA or name in C_ENTRY_POINTS
                 or qualified_name(name).startswith(FOREIGN_NAMESPACES)):
             continue
         fail(f"the plug-in exports {name}")
-    for name in sorted(CXX_ENTRY_POINTS | ERROR_TYPE_DATA | {"CreateConverterFactory"}):
+    for name in sorted(CXX_ENTRY_POINTS | ERROR_TYPE_DATA | C_ENTRY_POINTS):
         if name not in names:
             fail(f"the plug-in does not export {name}")
 
