@@ -4,9 +4,7 @@ using System.Runtime.InteropServices;
 
 // The host allocator's failure injection, called in the host library itself.
 static class HostAllocator {
-  // The next `skip` allocations succeed, the following `count` fail. The
-  // plug-in must already be loaded: loading it builds its static objects
-  // with the host allocator.
+  // The next `skip` allocations succeed, the following `count` fail.
   public static void FailAllocations(long skip, long count) {
     morvi_fail_allocations(skip, count);
   }

@@ -4,6 +4,10 @@ import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.function.LongSupplier;
 
+import static morvi.test.Check.check;
+import static morvi.test.Check.checkEqual;
+import static morvi.test.Check.checkThrows;
+
 /**
  * Drives the plug-in's Java entry points through the proxies on a real
  * virtual machine. Exits with 1 when a case fails.
@@ -189,10 +193,10 @@ public final class MorviPLYBindingsTest {
         try {
             Map<String, LongSupplier> entryPoints = allocatingEntryPoints(reader);
             for (Map.Entry<String, LongSupplier> entry : entryPoints.entrySet()) {
-                failAllocations(0, 1);
+                MorviCoreJNI.morvi_fail_allocations(0, 1);
                 checkEqual(0L, entry.getValue().getAsLong(), entry.getKey());
             }
-            failAllocations(0, 1);
+            MorviCoreJNI.morvi_fail_allocations(0, 1);
             checkThrows(OutOfMemoryError.class, PLY_ReaderParameters::new);
         } finally {
             reader.delete();
@@ -209,7 +213,7 @@ public final class MorviPLYBindingsTest {
         for (Map.Entry<String, LongSupplier> entry : constructors.entrySet()) {
             int failed = 0;
             for (long skip = 1;; ++skip) {
-                failAllocations(skip, 1);
+                MorviCoreJNI.morvi_fail_allocations(skip, 1);
                 try {
                     long address = entry.getValue().getAsLong();
                     MorviCoreJNI.morvi_fail_allocations(-1, 0);
@@ -240,36 +244,5 @@ public final class MorviPLYBindingsTest {
         } else {
             MorviPLYJNI.delete_PLY_ReaderParameters(address);
         }
-    }
-
-    // Loading the plug-in builds its static objects with the host allocator,
-    // so it must be loaded before failures are injected.
-    private static void failAllocations(long skip, long count) throws ClassNotFoundException {
-        Class.forName("morvi.MorviPLYJNI");
-        MorviCoreJNI.morvi_fail_allocations(skip, count);
-    }
-
-    private static void check(boolean condition, String what) {
-        if (!condition) {
-            throw new AssertionError(what);
-        }
-    }
-
-    private static void checkEqual(Object expected, Object actual, String what) {
-        if (!expected.equals(actual)) {
-            throw new AssertionError(what + ": expected <" + expected + ">, got <" + actual + ">");
-        }
-    }
-
-    private static <T extends Throwable> T checkThrows(Class<T> type, Runnable action) {
-        try {
-            action.run();
-        } catch (Throwable thrown) {
-            if (type.isInstance(thrown)) {
-                return type.cast(thrown);
-            }
-            throw new AssertionError("expected " + type.getName() + ", got " + thrown, thrown);
-        }
-        throw new AssertionError("expected " + type.getName() + ", nothing was thrown");
     }
 }

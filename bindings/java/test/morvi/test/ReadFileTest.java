@@ -23,6 +23,10 @@ import morvi.MorviCoreJNI;
 import morvi.PLY_ReadError;
 import morvi.PLY_Reader;
 
+import static morvi.test.Check.check;
+import static morvi.test.Check.checkEqual;
+import static morvi.test.Check.checkThrows;
+
 /**
  * Reads PLY files through the public classes of morviply.jar as a Java
  * program does: the model's arrays, the errors as Java exceptions,
@@ -273,29 +277,5 @@ public final class ReadFileTest {
 
     private static Path write(String name, String text) throws Exception {
         return Files.write(scratch.resolve(name), text.getBytes(StandardCharsets.US_ASCII));
-    }
-
-    private static void check(boolean condition, String what) {
-        if (!condition) {
-            throw new AssertionError(what);
-        }
-    }
-
-    private static void checkEqual(Object expected, Object actual, String what) {
-        if (!expected.equals(actual)) {
-            throw new AssertionError(what + ": expected <" + expected + ">, got <" + actual + ">");
-        }
-    }
-
-    private static <T extends Throwable> T checkThrows(Class<T> type, Runnable action) {
-        try {
-            action.run();
-        } catch (Throwable thrown) {
-            if (type.isInstance(thrown)) {
-                return type.cast(thrown);
-            }
-            throw new AssertionError("expected " + type.getName() + ", got " + thrown, thrown);
-        }
-        throw new AssertionError("expected " + type.getName() + ", nothing was thrown");
     }
 }
