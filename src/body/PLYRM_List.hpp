@@ -2,8 +2,7 @@
 
 #include "body/PLYRM_BaseIntegerReader.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
-
-#include "host/Base_Allocator.hpp"
+#include "schema/PLYSchema_ValueList.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,7 +35,7 @@ public:
     // rest of the data can hold them all; a count beyond that is bound to
     // fail at the end of the data, and the list then grows only with the
     // items that are there, so that a count alone never exhausts memory.
-    void Read (PLYRM_ByteSource& theSource, Base_List<Value>& theValues) const
+    void Read (PLYRM_ByteSource& theSource, PLYSchema_ValueList<Value>& theValues) const
     {
         const int32_t aCount = myCountReader->Read (theSource);
         if (aCount <= 0) {

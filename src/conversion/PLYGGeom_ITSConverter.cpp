@@ -48,7 +48,7 @@ void AddFaceColors (const PLYSchema_Face& theFace, Base_List<ModelData_Color>& t
     if (aWidth == 0) {
         return;
     }
-    const Base_List<float>& aValues = theFace.ThirdListValues;
+    const PLYSchema_ValueList<float>& aValues = theFace.ThirdListValues;
     for (std::size_t i = 0; i < aValues.size(); i += aWidth) {
         const float anAlpha = aWidth == 4 ? aValues[i + 3] : 1.0f;
         theColors.push_back (MakeColor (aValues[i], aValues[i + 1], aValues[i + 2], anAlpha));

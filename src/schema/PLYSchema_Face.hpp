@@ -2,8 +2,7 @@
 
 #include "schema/PLYBase_EntityVisitor.hpp"
 #include "schema/PLYSchema_BaseEntity.hpp"
-
-#include "host/Base_Allocator.hpp"
+#include "schema/PLYSchema_ValueList.hpp"
 
 #include <cstdint>
 #include <utility>
@@ -37,9 +36,9 @@ public:
 
     void Accept (PLYBase_EntityVisitor& theVisitor) const override { theVisitor.Visit (*this); }
 
-    Base_List<int32_t> Indices;          // vertex indices, in file order
-    Base_List<float> SecondListValues;   // items of the second list, if declared
-    Base_List<float> ThirdListValues;    // items of the third list, if declared
+    PLYSchema_ValueList<int32_t> Indices;          // vertex indices, in file order
+    PLYSchema_ValueList<float> SecondListValues;   // items of the second list, if declared
+    PLYSchema_ValueList<float> ThirdListValues;    // items of the third list, if declared
 };
 
 } // namespace internal

@@ -2,8 +2,7 @@
 
 #include "schema/PLYBase_EntityVisitor.hpp"
 #include "schema/PLYSchema_BaseEntity.hpp"
-
-#include "host/Base_Allocator.hpp"
+#include "schema/PLYSchema_ValueList.hpp"
 
 #include <cstdint>
 #include <utility>
@@ -37,7 +36,7 @@ public:
 
     int32_t FirstValue = 0;
     int32_t SecondValue = 0;
-    Base_List<int32_t> ListValues;
+    PLYSchema_ValueList<int32_t> ListValues;
 };
 
 } // namespace internal

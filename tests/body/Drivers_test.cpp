@@ -104,7 +104,7 @@ TEST (FaceDriver, AsciiIndexLists)
         BuildDriver (PLYSchema_Format::Ascii, MakeFace (2, Lines ({"property list uchar int vertex_indices"})));
     HeapSource aData ("4 0 1 2 3\n0\n");
     const auto aRecords = ReadRecords (*aDriver, aData.Source, 2);
-    EXPECT_EQ (As<PLYSchema_Face> (aRecords[0]).Indices, (Base_List<int32_t> {0, 1, 2, 3}));
+    EXPECT_EQ (As<PLYSchema_Face> (aRecords[0]).Indices, (PLYSchema_ValueList<int32_t> {0, 1, 2, 3}));
     EXPECT_TRUE (As<PLYSchema_Face> (aRecords[0]).SecondListValues.empty());
     EXPECT_TRUE (As<PLYSchema_Face> (aRecords[1]).Indices.empty());
     EXPECT_EQ (aData.Source.Position, aData.Source.Length);
@@ -116,7 +116,7 @@ TEST (FaceDriver, BinaryRecordOfThirteenBytes)
                                       MakeFace (1, Lines ({"property list uchar int vertex_indices"})));
     HeapSource aData (test::ByteWriter (false).U8 (3).I32 (0).I32 (1).I32 (2).U8 (0).Bytes());
     const auto aRecords = ReadRecords (*aDriver, aData.Source, 1);
-    EXPECT_EQ (As<PLYSchema_Face> (aRecords[0]).Indices, (Base_List<int32_t> {0, 1, 2}));
+    EXPECT_EQ (As<PLYSchema_Face> (aRecords[0]).Indices, (PLYSchema_ValueList<int32_t> {0, 1, 2}));
     EXPECT_EQ (aData.Source.Position, 13u);
 }
 
@@ -138,7 +138,7 @@ TEST (MultyTextureDrivers, ValuesInOrder)
     const auto aFaces = ReadRecords (*aFaceDriver, aFaceData.Source, 1);
     EXPECT_EQ (As<PLYSchema_MultyTextureFace> (aFaces[0]).FirstValue, 5);
     EXPECT_EQ (As<PLYSchema_MultyTextureFace> (aFaces[0]).SecondValue, 6);
-    EXPECT_EQ (As<PLYSchema_MultyTextureFace> (aFaces[0]).ListValues, (Base_List<int32_t> {8, 9}));
+    EXPECT_EQ (As<PLYSchema_MultyTextureFace> (aFaces[0]).ListValues, (PLYSchema_ValueList<int32_t> {8, 9}));
     EXPECT_EQ (aFaceData.Source.Position, aFaceData.Source.Length);
 }
 
@@ -230,8 +230,8 @@ TEST_P (PassOverInRecords, FaceScalarsAfterTheIndexList)
     aWriter.U8 (4).I32 (3).I32 (4).I32 (5).I32 (6).U8 (40).U8 (50).U8 (60).EndRecord();
     HeapSource aData (aWriter.Bytes());
     const auto aRecords = ReadRecords (*aDriver, aData.Source, 2);
-    EXPECT_EQ (As<PLYSchema_Face> (aRecords[0]).Indices, (Base_List<int32_t> {0, 1, 2}));
-    EXPECT_EQ (As<PLYSchema_Face> (aRecords[1]).Indices, (Base_List<int32_t> {3, 4, 5, 6}));
+    EXPECT_EQ (As<PLYSchema_Face> (aRecords[0]).Indices, (PLYSchema_ValueList<int32_t> {0, 1, 2}));
+    EXPECT_EQ (As<PLYSchema_Face> (aRecords[1]).Indices, (PLYSchema_ValueList<int32_t> {3, 4, 5, 6}));
     EXPECT_TRUE (As<PLYSchema_Face> (aRecords[1]).SecondListValues.empty());
     EXPECT_EQ (aData.Source.Position, aData.Source.Length);
 }
@@ -248,9 +248,9 @@ TEST_P (PassOverInRecords, FaceScalarBetweenTwoLists)
     HeapSource aData (aWriter.Bytes());
     const auto aRecords = ReadRecords (*aDriver, aData.Source, 1);
     const PLYSchema_Face& aFace = As<PLYSchema_Face> (aRecords[0]);
-    EXPECT_EQ (aFace.Indices, (Base_List<int32_t> {0, 1, 2}));
+    EXPECT_EQ (aFace.Indices, (PLYSchema_ValueList<int32_t> {0, 1, 2}));
     EXPECT_TRUE (aFace.SecondListValues.empty());
-    EXPECT_EQ (aFace.ThirdListValues, (Base_List<float> {0.5f, 0.25f}));
+    EXPECT_EQ (aFace.ThirdListValues, (PLYSchema_ValueList<float> {0.5f, 0.25f}));
     EXPECT_EQ (aData.Source.Position, aData.Source.Length);
 }
 

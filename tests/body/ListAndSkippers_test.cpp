@@ -28,9 +28,9 @@ TEST (ListRead, AsciiCountThenItems)
     const PLYRM_List<PLYRM_BaseFloatReader> aList (Base_MakeShared<PLYRM_AsciiReaderUChar>(),
                                                    Base_MakeShared<PLYRM_AsciiReaderFloat>(), 1);
     HeapSource aData ("3 0.5 1 -2\n0\n");
-    Base_List<float> aValues {9.0f};
+    PLYSchema_ValueList<float> aValues {9.0f};
     aList.Read (aData.Source, aValues);
-    EXPECT_EQ (aValues, (Base_List<float> {9.0f, 0.5f, 1.0f, -2.0f}));
+    EXPECT_EQ (aValues, (PLYSchema_ValueList<float> {9.0f, 0.5f, 1.0f, -2.0f}));
     aList.Read (aData.Source, aValues);
     EXPECT_EQ (aValues.size(), 4u);
     EXPECT_EQ (aData.Source.Position, aData.Source.Length);
@@ -42,7 +42,7 @@ TEST (ListRead, ZeroOrNegativeCountConsumesOnlyTheCount)
                                                      Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
     for (int aCount : {0, -1}) {
         HeapSource aData (ByteWriter (false).U8 (static_cast<uint32_t> (aCount) & 0xFF).I32 (7).Bytes());
-        Base_List<int32_t> aValues;
+        PLYSchema_ValueList<int32_t> aValues;
         aList.Read (aData.Source, aValues);
         EXPECT_TRUE (aValues.empty());
         EXPECT_EQ (aData.Source.Position, 1u);
@@ -54,9 +54,9 @@ TEST (ListRead, BinaryIndicesTakeThirteenBytes)
     const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderChar> (false),
                                                      Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
     HeapSource aData (ByteWriter (false).U8 (3).I32 (0).I32 (1).I32 (2).U8 (9).Bytes());
-    Base_List<int32_t> aValues;
+    PLYSchema_ValueList<int32_t> aValues;
     aList.Read (aData.Source, aValues);
-    EXPECT_EQ (aValues, (Base_List<int32_t> {0, 1, 2}));
+    EXPECT_EQ (aValues, (PLYSchema_ValueList<int32_t> {0, 1, 2}));
     EXPECT_EQ (aData.Source.Position, 13u);
 }
 
@@ -65,9 +65,9 @@ TEST (ListRead, MakesRoomForAllItemsAtOnceWhenTheDataHoldsThem)
     const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderUChar> (false),
                                                      Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
     HeapSource aData (ByteWriter (false).U8 (3).I32 (0).I32 (1).I32 (2).Bytes());
-    Base_List<int32_t> aValues;
+    PLYSchema_ValueList<int32_t> aValues;
     aList.Read (aData.Source, aValues);
-    EXPECT_EQ (aValues, (Base_List<int32_t> {0, 1, 2}));
+    EXPECT_EQ (aValues, (PLYSchema_ValueList<int32_t> {0, 1, 2}));
     EXPECT_EQ (aValues.capacity(), 3u);
 }
 
@@ -78,9 +78,9 @@ TEST (ListRead, MakesNoRoomFromACountTheDataCannotHold)
     const PLYRM_List<PLYRM_BaseIntegerReader> aList (Base_MakeShared<PLYRM_BinaryReaderUChar> (false),
                                                      Base_MakeShared<PLYRM_BinaryReaderInt> (false), 4);
     HeapSource aData (ByteWriter (false).U8 (255).I32 (0).I32 (1).Bytes());
-    Base_List<int32_t> aValues;
+    PLYSchema_ValueList<int32_t> aValues;
     EXPECT_THROW (aList.Read (aData.Source, aValues), PLYRM_ReadError);
-    EXPECT_EQ (aValues, (Base_List<int32_t> {0, 1}));
+    EXPECT_EQ (aValues, (PLYSchema_ValueList<int32_t> {0, 1}));
     EXPECT_LT (aValues.capacity(), 255u);
 }
 

@@ -23,9 +23,9 @@ TEST (RecordCopy, FaceListsAreCopiedDeeply)
     EXPECT_NE (aCopy.Indices.data(), anOriginal->Indices.data());
     anOriginal->Indices[0] = 99;
     anOriginal.reset();
-    EXPECT_EQ (aCopy.Indices, (Base_List<int32_t> {0, 1, 2, 3}));
-    EXPECT_EQ (aCopy.SecondListValues, (Base_List<float> {0.5f}));
-    EXPECT_EQ (aCopy.ThirdListValues, (Base_List<float> {1.5f, 2.5f}));
+    EXPECT_EQ (aCopy.Indices, (PLYSchema_ValueList<int32_t> {0, 1, 2, 3}));
+    EXPECT_EQ (aCopy.SecondListValues, (PLYSchema_ValueList<float> {0.5f}));
+    EXPECT_EQ (aCopy.ThirdListValues, (PLYSchema_ValueList<float> {1.5f, 2.5f}));
 }
 
 TEST (RecordCopy, MultyTextureFaceListIsCopiedDeeply)
@@ -38,7 +38,7 @@ TEST (RecordCopy, MultyTextureFaceListIsCopiedDeeply)
     anOriginal.reset();
     EXPECT_EQ (aCopy.FirstValue, 4);
     EXPECT_EQ (aCopy.SecondValue, -5);
-    EXPECT_EQ (aCopy.ListValues, (Base_List<int32_t> {7, 8}));
+    EXPECT_EQ (aCopy.ListValues, (PLYSchema_ValueList<int32_t> {7, 8}));
 }
 
 TEST (RecordCopy, ScalarRecordsCopyEveryField)

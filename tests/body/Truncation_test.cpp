@@ -83,7 +83,7 @@ TEST_P (Truncation, EveryCutOfABinaryBodyIsAnError)
         HeapSource aWhole (aBytes);
         const SmallBody::Result aResult = aBody.Read (aWhole.Source);
         EXPECT_EQ (aResult.LastVertex.Z, 6.0f);
-        EXPECT_EQ (aResult.LastFace.Indices, (Base_List<int32_t> {1, 2, 0}));
+        EXPECT_EQ (aResult.LastFace.Indices, (PLYSchema_ValueList<int32_t> {1, 2, 0}));
         EXPECT_EQ (aWhole.Source.Position, aBytes.size());
     }
     for (std::size_t aCut = 0; aCut < aBytes.size(); ++aCut) {
