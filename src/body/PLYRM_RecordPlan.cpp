@@ -20,6 +20,7 @@ PLYRM_RecordPlan::PLYRM_RecordPlan (const PLYSchema_Element& theElement, const B
         }
     }
     myStarts.push_back (static_cast<uint32_t> (mySteps.size()));
+    myPassesOver = !mySteps.empty();
 }
 
 } // namespace internal

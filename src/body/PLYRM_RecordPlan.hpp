@@ -34,6 +34,12 @@ public:
     // after the one before it).
     void PassOver (PLYRM_ByteSource& theSource, std::size_t theRead) const
     {
+        // Most records hold nothing but what the slots read: for them one
+        // test of a flag stands for the lookup of an empty range before
+        // each of their values.
+        if (!myPassesOver) {
+            return;
+        }
         for (uint32_t i = myStarts[theRead]; i < myStarts[theRead + 1]; ++i) {
             mySteps[i]->Skip (theSource);
         }
@@ -48,6 +54,8 @@ private:
     // The steps before the k-th read are mySteps[myStarts[k]] up to
     // mySteps[myStarts[k + 1]]; the last range is the rest of the record.
     Base_List<uint32_t> myStarts;
+
+    bool myPassesOver = false;          // whether mySteps holds any step
 };
 
 } // namespace internal
