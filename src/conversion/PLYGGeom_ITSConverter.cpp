@@ -4,8 +4,10 @@
 #include "host/ModelData_Color.hpp"
 #include "host/ModelData_Point.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace morvi {
 namespace internal {
@@ -65,17 +67,14 @@ ModelData_Color VertexColor (const PLYSchema_Vertex& theVertex)
                       1.0f);
 }
 
-// The host addresses a corner's colour by the corner's vertex index, so one
-// index beyond the colours makes the whole colour array unusable.
-bool IndicesFitColors (const Base_List<int32_t>& theIndices, std::size_t theColorCount)
+// The indices of the faces from theFirst to the end.
+std::size_t IndicesFrom (const Base_List<PLYSchema_Face>& theFaces, std::size_t theFirst)
 {
-    const int32_t aColorCount = static_cast<int32_t> (theColorCount);
-    for (const int32_t anIndex : theIndices) {
-        if (anIndex >= aColorCount) {
-            return false;
-        }
+    std::size_t aCount = 0;
+    for (std::size_t f = theFirst; f < theFaces.size(); ++f) {
+        aCount += theFaces[f].Indices.size();
     }
-    return true;
+    return aCount;
 }
 
 } // namespace
@@ -84,37 +83,42 @@ ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_Ind
 {
     ModelData_IndexedTriangleSet aResult;
 
-    // Sizes first, so that every working array is allocated once, exactly.
-    std::size_t anIndexCount = 0;
-    std::size_t aFaceColorCount = 0;
-    for (const PLYSchema_Face& aFace : theSet.Faces) {
-        anIndexCount += aFace.Indices.size();
-        const std::size_t aWidth = FaceColorWidth (aFace);
-        if (aWidth != 0) {
-            aFaceColorCount += aFace.ThirdListValues.size() / aWidth;
-        }
-    }
-    std::size_t aVertexColorCount = 0;
-    if (aFaceColorCount == 0) {
-        for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
-            aVertexColorCount += aVertex.HasColor ? 1 : 0;
-        }
-    }
-
+    // One pass over the faces, which are the bulk of what a large set holds:
+    // their indices and counts, how many colours they give, and the largest
+    // index, against which the colours are checked. The indices are given
+    // room for triangles; the first face that does not fit makes room for
+    // exactly the indices left, so the array grows at most once, and that
+    // before the host's copies are made.
+    const Base_List<PLYSchema_Face>& aFaces = theSet.Faces;
     Base_List<int32_t> anIndices;
-    anIndices.reserve (anIndexCount);
+    anIndices.reserve (3 * aFaces.size());
+    std::size_t aFaceColorCount = 0;
+    std::size_t aVertexColorCount = 0;
+    int32_t aLargestIndex = std::numeric_limits<int32_t>::min();
     {
         Base_List<ModelData_Point> aPoints;
         Base_List<int32_t> aVertexCounts;
-        aPoints.reserve (theSet.Vertices.size());
-        aVertexCounts.reserve (theSet.Faces.size());
-        for (const PLYSchema_Face& aFace : theSet.Faces) {
-            anIndices.insert (anIndices.end(), aFace.Indices.begin(), aFace.Indices.end());
+        aVertexCounts.reserve (aFaces.size());
+        for (std::size_t f = 0; f < aFaces.size(); ++f) {
+            const PLYSchema_Face& aFace = aFaces[f];
+            if (aFace.Indices.size() > anIndices.capacity() - anIndices.size()) {
+                anIndices.reserve (anIndices.size() + IndicesFrom (aFaces, f));
+            }
+            for (const int32_t anIndex : aFace.Indices) {
+                anIndices.push_back (anIndex);
+                aLargestIndex = std::max (aLargestIndex, anIndex);
+            }
             aVertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
+            const std::size_t aWidth = FaceColorWidth (aFace);
+            if (aWidth != 0) {
+                aFaceColorCount += aFace.ThirdListValues.size() / aWidth;
+            }
         }
+        aPoints.reserve (theSet.Vertices.size());
         for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
             aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
                                   static_cast<double> (aVertex.Z));
+            aVertexColorCount += aVertex.HasColor ? 1 : 0;
         }
         aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
                                 aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
@@ -125,19 +129,23 @@ ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_Ind
     // copies of everything, and this way the peak never holds the
     // coordinates twice over and the colours besides.
     Base_List<ModelData_Color> aColors;
-    aColors.reserve (aFaceColorCount + aVertexColorCount);
     if (aFaceColorCount != 0) {
-        for (const PLYSchema_Face& aFace : theSet.Faces) {
+        aColors.reserve (aFaceColorCount);
+        for (const PLYSchema_Face& aFace : aFaces) {
             AddFaceColors (aFace, aColors);
         }
     } else {
+        aColors.reserve (aVertexColorCount);
         for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
             if (aVertex.HasColor) {
                 aColors.push_back (VertexColor (aVertex));
             }
         }
     }
-    if (!aColors.empty() && IndicesFitColors (anIndices, aColors.size())) {
+    // The host addresses a corner's colour by the corner's vertex index, so
+    // one index beyond the colours makes the whole colour array unusable.
+    if (!aColors.empty()
+        && (anIndices.empty() || aLargestIndex < static_cast<int32_t> (aColors.size()))) {
         aResult.AddColors (aColors.data(), static_cast<int> (aColors.size()), anIndices.data(),
                            static_cast<int> (anIndices.size()));
     }

@@ -117,6 +117,18 @@ TEST (PLYGGeom_ITSConverter, PointsAndPolygonsOfAnySizeAreHandedOnWhole)
     EXPECT_TRUE (aContents.ColorIndices.empty());
 }
 
+TEST (PLYGGeom_ITSConverter, FacesOfMoreCornersThanTrianglesKeepEveryIndex)
+{
+    // Room is made for three corners a face at first: the fifth face here
+    // is the first that finds none left.
+    const Faces aFaces {Face ({0, 1, 2, 3}), Face ({3, 2, 1, 0}), Face ({1, 2, 3, 0}), Face ({2, 3, 0, 1}),
+                        Face ({0, 2, 1, 3}), Face ({0, 1, 2, 3, 0, 1, 2}), Face ({3})};
+    const Contents aContents = Converted (Uncoloured (4), aFaces);
+    const std::vector<std::vector<int>> aPolygons {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 2, 3, 0}, {2, 3, 0, 1},
+                                                   {0, 2, 1, 3}, {0, 1, 2, 3, 0, 1, 2}, {3}};
+    EXPECT_EQ (aContents.Polygons, aPolygons);
+}
+
 TEST (PLYGGeom_ITSConverter, VertexColoursAreScaledBy255WithoutClamping)
 {
     const Contents aContents = Converted (
@@ -234,6 +246,7 @@ TEST (PLYGGeom_ITSConverter, AnIndexPastTheColoursDropsEveryColour)
     } aCases[] = {
         {"face colours, largest index 2 of 3", Uncoloured (4), {aColouredTriangle, Face ({2, 1, 0})}, 3},
         {"face colours, index 3 of 3", Uncoloured (4), {aColouredTriangle, Face ({1, 2, 3})}, 0},
+        {"face colours, a negative index", Uncoloured (4), {aColouredTriangle, Face ({-1, 2, 0})}, 3},
         {"vertex colours, largest index 1 of 2", {ColoredVertex (1, 2, 3), ColoredVertex (4, 5, 6)},
          {Face ({0, 1})}, 2},
         {"vertex colours, one vertex without", {ColoredVertex (1, 2, 3), Vertex (0, 0, 0), ColoredVertex (4, 5, 6)},
