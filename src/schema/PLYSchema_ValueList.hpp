@@ -24,19 +24,21 @@ namespace internal {
 // mesh takes. Storage comes from the host allocator. A list holds at most
 // 2^32 - 1 items.
 //
-// The block of a list of up to 65534 items starts with a 4-byte header, two
+// A block with room for up to 65534 items starts with a 4-byte header, two
 // 16-bit fields (count, capacity), and its items follow at once:
 //     [Size Capacity | items...]
-// A larger list has a 12-byte header, its 32-bit count and capacity and then
-// the 4 bytes of a small header with both fields at theLargeMark:
+// A block with room for more has a 12-byte header, its 32-bit count and
+// capacity and then the 4 bytes of a small header with both fields at
+// theLargeMark:
 //     [Size Capacity | theLargeMark theLargeMark | items...]
 // With 8 bytes of header a triangle's three indices asked for 20 bytes, which
-// the allocator serves from a 24-byte block; with 4 they ask for 16, a block
-// size of its own: a third less memory for the faces of a triangle mesh. The
-// handle points at the items and the 4 bytes right before them tell the two
-// forms apart, so the items are found without reading a header. A large
-// list's mark has a count as high as its capacity: it looks full, and an
-// append to a small list with room stays one comparison.
+// the allocator serves from a 24-byte block; with 4 they ask for 16, one of
+// its block sizes: a third less memory for the index lists of a triangle
+// mesh, a tenth of all a large one takes. The handle points at the items and
+// the 4 bytes right before them tell the two forms apart, so the items are
+// found without reading a header. A large list's mark has a count as high as
+// its capacity: it looks full, and an append to a small list with room stays
+// one comparison.
 template <class T>
 class PLYSchema_ValueList
 {
@@ -234,9 +236,9 @@ private:
         return std::max ({theNeeded, aDoubled, std::size_t (4)});
     }
 
-    // Appends when the list has no block, is full or is large: the values
-    // read are appended to small lists with room.
-    [[gnu::noinline]] void Append (const T& theValue)
+    // push_back's own path appends to a small list with room; this one
+    // takes the rest: no block yet, a full list, a large list.
+    void Append (const T& theValue)
     {
         const std::size_t aSize = size();
         if (aSize == capacity()) {
@@ -265,7 +267,7 @@ private:
         return reinterpret_cast<T*> (aHeader + 1);
     }
 
-    [[gnu::noinline]] static T* AllocateLarge (std::size_t theCapacity, std::size_t theSize)
+    static T* AllocateLarge (std::size_t theCapacity, std::size_t theSize)
     {
         if (theCapacity > max_size()
             || theCapacity > (std::numeric_limits<std::size_t>::max() - sizeof (LargeHeader)) / sizeof (T)) {
