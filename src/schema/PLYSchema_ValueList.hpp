@@ -16,25 +16,53 @@ namespace morvi {
 namespace internal {
 
 // The list of values a record carries for a list property: a growable
-// contiguous array whose handle is one pointer. The count and the capacity
-// stand in the block, ahead of the items, and a list that never held an
-// item has no block at all. A face record is made for every face read and
-// its lists hold a few items or none: a vector's three words per list would
-// make up most of the record and most of the memory a large mesh takes.
-// Storage comes from the host allocator. A list holds at most 2^32 - 1
-// items.
+// contiguous array whose handle is one pointer, to its first item. The count
+// and the capacity stand in the block, ahead of the items, and a list that
+// never held an item has no block at all. A face record is made for every
+// face read and its lists hold a few items or none: a vector's three words
+// per list would make up most of the record and most of the memory a large
+// mesh takes. Storage comes from the host allocator. A list holds at most
+// 2^32 - 1 items.
+//
+// A block with room for up to 65534 items starts with a 4-byte header, two
+// 16-bit fields (count, capacity), and its items follow at once:
+//     [Size Capacity | items...]
+// A block with room for more has a 12-byte header, its 32-bit count and
+// capacity and then the 4 bytes of a small header with both fields at
+// theLargeMark:
+//     [Size Capacity | theLargeMark theLargeMark | items...]
+// With 8 bytes of header a triangle's three indices asked for 20 bytes, which
+// the allocator serves from a 24-byte block; with 4 they ask for 16, one of
+// its block sizes: a third less memory for the index lists of a triangle
+// mesh, a tenth of all a large one takes. The handle points at the items and
+// the 4 bytes right before them tell the two forms apart, so the items are
+// found without reading a header. A large list's mark has a count as high as
+// its capacity: it looks full, and an append to a small list with room stays
+// one comparison.
 template <class T>
 class PLYSchema_ValueList
 {
     static_assert (std::is_trivially_copyable<T>::value, "items are copied as bytes");
 
-    struct Header
+    struct SmallHeader
+    {
+        uint16_t Size;
+        uint16_t Capacity;
+    };
+
+    struct LargeHeader
     {
         uint32_t Size;
         uint32_t Capacity;
+        SmallHeader Mark;
     };
-    // Items start right after the header, at an offset of 8 bytes.
-    static_assert (alignof (T) <= sizeof (Header), "items must be able to follow the header");
+
+    static constexpr uint16_t theLargeMark = std::numeric_limits<uint16_t>::max();
+    static constexpr std::size_t theSmallestLarge = theLargeMark;
+
+    static_assert (sizeof (SmallHeader) == 4 && sizeof (LargeHeader) == 12, "headers are packed");
+    // Items start right after a header, at an offset of 4 or 12 bytes.
+    static_assert (alignof (T) <= 4, "items must be able to follow a header");
 
 public:
     using value_type = T;
@@ -54,14 +82,14 @@ public:
     // The copy takes room for exactly the items it holds.
     PLYSchema_ValueList (const PLYSchema_ValueList& theOther)
     {
-        if (!theOther.empty()) {
-            myBlock = Allocate (theOther.size());
-            std::memcpy (Items(), theOther.Items(), theOther.size() * sizeof (T));
-            myBlock->Size = theOther.myBlock->Size;
+        const std::size_t aSize = theOther.size();
+        if (aSize != 0) {
+            myItems = Allocate (aSize, aSize);
+            std::memcpy (myItems, theOther.myItems, aSize * sizeof (T));
         }
     }
 
-    PLYSchema_ValueList (PLYSchema_ValueList&& theOther) noexcept : myBlock (theOther.myBlock) { theOther.myBlock = nullptr; }
+    PLYSchema_ValueList (PLYSchema_ValueList&& theOther) noexcept : myItems (theOther.myItems) { theOther.myItems = nullptr; }
 
     PLYSchema_ValueList& operator= (const PLYSchema_ValueList& theOther)
     {
@@ -81,27 +109,43 @@ public:
 
     ~PLYSchema_ValueList()
     {
-        if (myBlock) {
-            Release (myBlock);
+        if (myItems) {
+            Release (myItems);
         }
     }
 
-    void swap (PLYSchema_ValueList& theOther) noexcept { std::swap (myBlock, theOther.myBlock); }
+    void swap (PLYSchema_ValueList& theOther) noexcept { std::swap (myItems, theOther.myItems); }
 
-    std::size_t size() const noexcept { return myBlock ? myBlock->Size : 0; }
-    std::size_t capacity() const noexcept { return myBlock ? myBlock->Capacity : 0; }
+    std::size_t size() const noexcept
+    {
+        if (!myItems) {
+            return 0;
+        }
+        const SmallHeader& aHeader = Small (myItems);
+        return aHeader.Capacity != theLargeMark ? aHeader.Size : Large (myItems).Size;
+    }
+
+    std::size_t capacity() const noexcept
+    {
+        if (!myItems) {
+            return 0;
+        }
+        const SmallHeader& aHeader = Small (myItems);
+        return aHeader.Capacity != theLargeMark ? aHeader.Capacity : Large (myItems).Capacity;
+    }
+
     bool empty() const noexcept { return size() == 0; }
     static constexpr std::size_t max_size() noexcept { return std::numeric_limits<uint32_t>::max(); }
 
-    T* data() noexcept { return myBlock ? Items() : nullptr; }
-    const T* data() const noexcept { return myBlock ? Items() : nullptr; }
+    T* data() noexcept { return myItems; }
+    const T* data() const noexcept { return myItems; }
     T* begin() noexcept { return data(); }
     T* end() noexcept { return data() + size(); }
     const T* begin() const noexcept { return data(); }
     const T* end() const noexcept { return data() + size(); }
 
-    T& operator[] (std::size_t theIndex) noexcept { return Items()[theIndex]; }
-    const T& operator[] (std::size_t theIndex) const noexcept { return Items()[theIndex]; }
+    T& operator[] (std::size_t theIndex) noexcept { return myItems[theIndex]; }
+    const T& operator[] (std::size_t theIndex) const noexcept { return myItems[theIndex]; }
 
     // Makes room for theCount items in all, exactly; never shrinks.
     void reserve (std::size_t theCount)
@@ -113,15 +157,14 @@ public:
 
     void push_back (const T& theValue)
     {
-        if (!myBlock || myBlock->Size == myBlock->Capacity) {
-            // theValue may be an item of this list: it is read before the
-            // old block goes.
-            const T aValue = theValue;
-            Reallocate (Grown (size() + 1));
-            Items()[myBlock->Size++] = aValue;
-            return;
+        if (myItems) {
+            SmallHeader& aHeader = Small (myItems);
+            if (aHeader.Size < aHeader.Capacity) {
+                myItems[aHeader.Size++] = theValue;
+                return;
+            }
         }
-        Items()[myBlock->Size++] = theValue;
+        Append (theValue);
     }
 
     // New items are value-initialised.
@@ -131,15 +174,15 @@ public:
         if (theCount > size()) {
             std::fill (end(), data() + theCount, T());
         }
-        if (myBlock) {
-            myBlock->Size = static_cast<uint32_t> (theCount);
+        if (myItems) {
+            SetSize (myItems, theCount);
         }
     }
 
     void clear() noexcept
     {
-        if (myBlock) {
-            myBlock->Size = 0;
+        if (myItems) {
+            SetSize (myItems, 0);
         }
     }
 
@@ -165,7 +208,26 @@ public:
     }
 
 private:
-    T* Items() const noexcept { return reinterpret_cast<T*> (myBlock + 1); }
+    static SmallHeader& Small (T* theItems) noexcept
+    {
+        return *reinterpret_cast<SmallHeader*> (reinterpret_cast<unsigned char*> (theItems) - sizeof (SmallHeader));
+    }
+
+    static LargeHeader& Large (T* theItems) noexcept
+    {
+        return *reinterpret_cast<LargeHeader*> (reinterpret_cast<unsigned char*> (theItems) - sizeof (LargeHeader));
+    }
+
+    static bool IsLarge (T* theItems) noexcept { return Small (theItems).Capacity == theLargeMark; }
+
+    static void SetSize (T* theItems, std::size_t theSize) noexcept
+    {
+        if (IsLarge (theItems)) {
+            Large (theItems).Size = static_cast<uint32_t> (theSize);
+        } else {
+            Small (theItems).Size = static_cast<uint16_t> (theSize);
+        }
+    }
 
     // Doubling, as a vector grows, but from 4 items.
     std::size_t Grown (std::size_t theNeeded) const
@@ -174,35 +236,72 @@ private:
         return std::max ({theNeeded, aDoubled, std::size_t (4)});
     }
 
-    static Header* Allocate (std::size_t theCapacity)
+    // push_back's own path appends to a small list with room; this one
+    // takes the rest: no block yet, a full list, a large list.
+    void Append (const T& theValue)
     {
-        if (theCapacity > max_size() || theCapacity > (std::numeric_limits<std::size_t>::max() - sizeof (Header)) / sizeof (T)) {
+        const std::size_t aSize = size();
+        if (aSize == capacity()) {
+            // theValue may be an item of this list: it is read before the
+            // old block goes.
+            const T aValue = theValue;
+            Reallocate (Grown (aSize + 1));
+            myItems[aSize] = aValue;
+        } else {
+            myItems[aSize] = theValue;
+        }
+        SetSize (myItems, aSize + 1);
+    }
+
+    // A block with room for theCapacity items whose first theSize items are
+    // left for the caller to fill.
+    static T* Allocate (std::size_t theCapacity, std::size_t theSize)
+    {
+        if (theCapacity >= theSmallestLarge) {
+            return AllocateLarge (theCapacity, theSize);
+        }
+        void* aBlock = Base_Allocator<unsigned char>().allocate (sizeof (SmallHeader) + theCapacity * sizeof (T));
+        SmallHeader* aHeader = static_cast<SmallHeader*> (aBlock);
+        aHeader->Size = static_cast<uint16_t> (theSize);
+        aHeader->Capacity = static_cast<uint16_t> (theCapacity);
+        return reinterpret_cast<T*> (aHeader + 1);
+    }
+
+    static T* AllocateLarge (std::size_t theCapacity, std::size_t theSize)
+    {
+        if (theCapacity > max_size()
+            || theCapacity > (std::numeric_limits<std::size_t>::max() - sizeof (LargeHeader)) / sizeof (T)) {
             throw std::length_error ("PLYSchema_ValueList: more items than a list holds");
         }
-        void* aBlock = Base_Allocator<unsigned char>().allocate (sizeof (Header) + theCapacity * sizeof (T));
-        Header* aHeader = static_cast<Header*> (aBlock);
-        aHeader->Size = 0;
+        void* aBlock = Base_Allocator<unsigned char>().allocate (sizeof (LargeHeader) + theCapacity * sizeof (T));
+        LargeHeader* aHeader = static_cast<LargeHeader*> (aBlock);
+        aHeader->Size = static_cast<uint32_t> (theSize);
         aHeader->Capacity = static_cast<uint32_t> (theCapacity);
-        return aHeader;
+        aHeader->Mark.Size = theLargeMark;
+        aHeader->Mark.Capacity = theLargeMark;
+        return reinterpret_cast<T*> (aHeader + 1);
     }
 
-    static void Release (Header* theBlock) noexcept
+    static void Release (T* theItems) noexcept
     {
-        Base_Allocator<unsigned char>().deallocate (reinterpret_cast<unsigned char*> (theBlock), 0);
+        const std::size_t aHeaderSize = IsLarge (theItems) ? sizeof (LargeHeader) : sizeof (SmallHeader);
+        Base_Allocator<unsigned char>().deallocate (reinterpret_cast<unsigned char*> (theItems) - aHeaderSize, 0);
     }
 
+    // The items move to a block of theCapacity items, at least as many as
+    // the list holds.
     void Reallocate (std::size_t theCapacity)
     {
-        Header* aBlock = Allocate (theCapacity);
-        if (myBlock) {
-            std::memcpy (aBlock + 1, Items(), myBlock->Size * sizeof (T));
-            aBlock->Size = myBlock->Size;
-            Release (myBlock);
+        const std::size_t aSize = size();
+        T* anItems = Allocate (theCapacity, aSize);
+        if (myItems) {
+            std::memcpy (anItems, myItems, aSize * sizeof (T));
+            Release (myItems);
         }
-        myBlock = aBlock;
+        myItems = anItems;
     }
 
-    Header* myBlock = nullptr;
+    T* myItems = nullptr;
 };
 
 } // namespace internal
