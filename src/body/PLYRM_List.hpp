@@ -22,12 +22,13 @@ public:
     using Value = decltype (std::declval<const T&>().Read (std::declval<PLYRM_ByteSource&>()));
 
     // `theItemBytes`: the fewest bytes an item takes in the body (its width
-    // in a binary body, 1 in an ASCII one), at least 1.
+    // in a binary body, 1 in an ASCII one), taken as 1 to 8: no scalar type
+    // is wider.
     PLYRM_List (std::shared_ptr<PLYRM_BaseIntegerReader> theCountReader, std::shared_ptr<T> theItemReader,
                 uint64_t theItemBytes)
         : myCountReader (std::move (theCountReader)),
           myItemReader (std::move (theItemReader)),
-          myItemBytes (std::max<uint64_t> (theItemBytes, 1))
+          myItemBytes (std::clamp<uint64_t> (theItemBytes, 1, 8))
     {}
 
     // Appends the items read to `theValues`. A zero or negative count
@@ -42,7 +43,10 @@ public:
             return;
         }
         const uint64_t aLeft = theSource.Position < theSource.Length ? theSource.Length - theSource.Position : 0;
-        if (static_cast<uint64_t> (aCount) <= aLeft / myItemBytes) {
+        // A product, not a quotient: a division per list would cost more
+        // than reading a triangle's indices. The count is below 2^31 and
+        // the width at most 8, so the product cannot overflow.
+        if (static_cast<uint64_t> (aCount) * myItemBytes <= aLeft) {
             theValues.reserve (theValues.size() + static_cast<std::size_t> (aCount));
         }
         for (int32_t i = 0; i < aCount; ++i) {
