@@ -16,11 +16,6 @@ namespace {
 using namespace morvi::internal;
 using morvi::Base_String;
 
-std::string Text (const Base_String& theText)
-{
-    return std::string (theText.data(), theText.size());
-}
-
 // The names of a layout's slots, in its slot order; nothing for an element
 // that is passed over.
 std::vector<const char*> SlotNames (const PLYSchema_Element& theElement)
@@ -43,7 +38,7 @@ std::vector<const char*> SlotNames (const PLYSchema_Element& theElement)
 HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
 {
     HeaderUse::Element anElement;
-    anElement.Name = Text (theElement.Name);
+    anElement.Name = PLYSchema_Text (theElement.Name);
     anElement.Count = theElement.Count;
     const bool isOther = dynamic_cast<const PLYSchema_OtherElement*> (&theElement) != nullptr;
     anElement.Use = isOther ? "passed over" : "read";
@@ -55,7 +50,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
 
     for (const PLYSchema_Property& aDeclared : theElement.Properties) {
         HeaderUse::Property aProperty;
-        aProperty.Name = Text (aDeclared.Name);
+        aProperty.Name = PLYSchema_Text (aDeclared.Name);
         aProperty.Type = PLYSchema_DeclaredType (aDeclared);
         aProperty.Use = "passed over";
         anElement.Properties.push_back (aProperty);

@@ -1,6 +1,7 @@
 #include "tools/NameWarnings.hpp"
 
 #include "schema/PLYSchema_VertexLayout.hpp"
+#include "schema/PLYSchema_Words.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,7 @@ using morvi::Base_String;
 
 std::string Lower (const Base_String& theText)
 {
-    std::string aText (theText.data(), theText.size());
+    std::string aText = PLYSchema_Text (theText);
     std::transform (aText.begin(), aText.end(), aText.begin(),
                     [] (unsigned char theChar) { return static_cast<char> (std::tolower (theChar)); });
     return aText;
@@ -23,7 +24,7 @@ std::string Lower (const Base_String& theText)
 
 std::string Quoted (const Base_String& theText)
 {
-    return "\"" + std::string (theText.data(), theText.size()) + "\"";
+    return "\"" + PLYSchema_Text (theText) + "\"";
 }
 
 // The colour component a property name declares ("red", "diffuse_red"), or
@@ -60,7 +61,7 @@ std::string Join (const std::vector<std::string>& theParts)
 
 std::string ElementName (const PLYSchema_Element& theElement)
 {
-    return std::string (theElement.Name.data(), theElement.Name.size());
+    return PLYSchema_Text (theElement.Name);
 }
 
 // "x, y, z are read from "s", "t", "gap" (properties 1, 2, 4)" when any of
@@ -116,7 +117,7 @@ void CheckVertex (const PLYSchema_VertexLayout& theVertex, std::vector<std::stri
         }
         const PLYSchema_Property& aDeclaredProperty = theVertex.Properties[static_cast<std::size_t> (aProperty)];
         const Base_String& aType = aDeclaredProperty.IsList ? Base_String ("list") : aDeclaredProperty.ValueType.Word;
-        aBound.push_back (Quoted (aDeclaredProperty.Name) + " (" + std::string (aType.data(), aType.size()) + ")");
+        aBound.push_back (Quoted (aDeclaredProperty.Name) + " (" + PLYSchema_Text (aType) + ")");
     }
     theWarnings.push_back (ElementName (theVertex) + ": the colours that the file declares (" + Join (aDeclared)
                            + ") are not read: the vertices' red, green, blue slots hold " + Join (aBound)

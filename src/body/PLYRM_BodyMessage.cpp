@@ -5,15 +5,6 @@
 namespace morvi {
 namespace internal {
 
-namespace {
-
-std::string Text (const Base_String& theText)
-{
-    return std::string (theText.data(), theText.size());
-}
-
-} // namespace
-
 std::string PLYRM_BodyMessage::Failure (const PLYSchema_Element& theElement, int64_t theRecord,
                                         const PLYRM_FailurePlace& thePlace)
 {
@@ -65,14 +56,14 @@ std::string PLYRM_BodyMessage::PassOverFailed (const std::string& theElement, co
 
 std::string PLYRM_BodyMessage::ElementPart (const PLYSchema_Element& theElement)
 {
-    return "Element \"" + Text (theElement.Name) + "\"";
+    return "Element \"" + PLYSchema_Text (theElement.Name) + "\"";
 }
 
 std::string PLYRM_BodyMessage::PropertyPart (const PLYSchema_Element& theElement, int32_t theProperty,
                                              const char* theTypeKind, const std::string& theTypeWord)
 {
     const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
-    return ", property " + std::to_string (theProperty + 1) + " \"" + Text (aProperty.Name) + "\" of "
+    return ", property " + std::to_string (theProperty + 1) + " \"" + PLYSchema_Text (aProperty.Name) + "\" of "
            + theTypeKind + " \"" + theTypeWord + "\"";
 }
 

@@ -1,6 +1,7 @@
 #include "body/PLYRM_PropertyPassOver.hpp"
 
 #include "body/PLYRM_BodyMessage.hpp"
+#include "schema/PLYSchema_Words.hpp"
 
 #include "PLYRM_ReadError.hpp"
 
@@ -15,10 +16,9 @@ PLYRM_PropertyPassOver::PLYRM_PropertyPassOver (const Base_String& theElement, c
 
 void PLYRM_PropertyPassOver::Fail (const char* theWhat, uint64_t theOffset) const
 {
-    throw PLYRM_ReadError (PLYRM_BodyMessage::PassOverFailed (std::string (myElement.data(), myElement.size()),
-                                                              std::string (myProperty.data(), myProperty.size()),
-                                                              theWhat),
-                           theOffset);
+    throw PLYRM_ReadError (
+        PLYRM_BodyMessage::PassOverFailed (PLYSchema_Text (myElement), PLYSchema_Text (myProperty), theWhat),
+        theOffset);
 }
 
 } // namespace internal

@@ -10,15 +10,6 @@
 namespace morvi {
 namespace internal {
 
-namespace {
-
-std::string Text (const Base_String& theText)
-{
-    return std::string (theText.data(), theText.size());
-}
-
-} // namespace
-
 void PLYRM_Refusal::ThrowIfSet() const
 {
     if (myIsSet) {
@@ -90,8 +81,8 @@ void PLYRM_Refusal::Note (const std::string& theMessage, uint64_t theOffset)
 void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                                   const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat)
 {
-    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, Text (theTypeWord), theWhat,
-                                              theFormat),
+    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord),
+                                              theWhat, theFormat),
           theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset);
 }
 

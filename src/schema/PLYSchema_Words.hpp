@@ -10,6 +10,12 @@
 namespace morvi {
 namespace internal {
 
+// A word of the header (a name, a type's keyword) as text for a message.
+inline std::string PLYSchema_Text (const Base_String& theWord)
+{
+    return std::string (theWord.data(), theWord.size());
+}
+
 // The format's keyword as a header writes it.
 inline const char* PLYSchema_FormatWord (PLYSchema_Format theFormat)
 {
@@ -29,12 +35,11 @@ inline const char* PLYSchema_FormatWord (PLYSchema_Format theFormat)
 // How a property is declared, "list uchar int" for a list.
 inline std::string PLYSchema_DeclaredType (const PLYSchema_Property& theProperty)
 {
-    const std::string aValue (theProperty.ValueType.Word.data(), theProperty.ValueType.Word.size());
+    const std::string aValue = PLYSchema_Text (theProperty.ValueType.Word);
     if (!theProperty.IsList) {
         return aValue;
     }
-    return "list " + std::string (theProperty.CountType.Word.data(), theProperty.CountType.Word.size()) + " "
-           + aValue;
+    return "list " + PLYSchema_Text (theProperty.CountType.Word) + " " + aValue;
 }
 
 } // namespace internal
