@@ -5,46 +5,30 @@
 # non-const overloads) counts as that operation. Then checks the DLL's version
 # resource (MorviPLY_CheckVersionResource.cmake).
 #
-#   cmake -DDLL=MorviPLY.dll -DOBJDUMP=<objdump> -DCXXFILT=<c++filt>
+#   cmake -DDLL=MorviPLY.dll -DENTRY_POINTS=<tests/plugin/EntryPoints.txt>
+#         -DOBJDUMP=<objdump> -DCXXFILT=<c++filt>
 #         -DWINDRES=<windres> -DVERSION=<major.minor.patch>
 #         -P MorviPLY_CheckDllExports.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var DLL OBJDUMP CXXFILT WINDRES VERSION)
+foreach(var DLL ENTRY_POINTS OBJDUMP CXXFILT WINDRES VERSION)
   if(NOT ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
 endforeach()
 
-set(entry_points
-  CreateConverterFactory
-  morvi::PLY_Reader::PLY_Reader
-  morvi::PLY_Reader::Parameters
-  morvi::PLY_ReaderParameters::PLY_ReaderParameters
-  morvi::internal::PLY_ReaderImpl::ReadFile
-  morvi::internal::PLY_ReaderImpl::Transfer
-  morvi::internal::PLYRM_HeaderParser::Parse
-  morvi::internal::PLYGGeom_ITSConverter::Convert
-  # The C# and Java entry points, undecorated.
-  SWIGRegisterExceptionCallbacks_MorviPLY
-  SWIGRegisterExceptionArgumentCallbacks_MorviPLY
-  SWIGRegisterStringCallback_MorviPLY
-  CSharp_morvi_new_PLY_ReaderParameters
-  CSharp_morvi_delete_PLY_ReaderParameters
-  CSharp_morvi_new_PLY_Reader
-  CSharp_morvi_delete_PLY_Reader
-  CSharp_morvi_PLY_Reader_Parameters
-  CSharp_morvi_PLY_Reader_SetParameters
-  CSharp_morvi_PLY_Reader_SWIGUpcast
-  CSharp_morvi_PLY_ReaderParameters_SWIGUpcast
-  Java_morvi_MorviPLYJNI_new_1PLY_1ReaderParameters
-  Java_morvi_MorviPLYJNI_delete_1PLY_1ReaderParameters
-  Java_morvi_MorviPLYJNI_new_1PLY_1Reader
-  Java_morvi_MorviPLYJNI_delete_1PLY_1Reader
-  Java_morvi_MorviPLYJNI_PLY_1Reader_1Parameters
-  Java_morvi_MorviPLYJNI_PLY_1Reader_1SetParameters
-  Java_morvi_MorviPLYJNI_PLY_1Reader_1SWIGUpcast
-  Java_morvi_MorviPLYJNI_PLY_1ReaderParameters_1SWIGUpcast)
+# The entry points by their function names: the list every export check
+# reads, each C++ name without its parameters.
+file(STRINGS ${ENTRY_POINTS} listed REGEX "^[^#]")
+set(entry_points)
+foreach(line IN LISTS listed)
+  string(REGEX REPLACE "\\(.*$" "" function "${line}")
+  list(APPEND entry_points "${function}")
+endforeach()
+list(REMOVE_DUPLICATES entry_points)
+if(NOT entry_points)
+  message(FATAL_ERROR "no entry point read from ${ENTRY_POINTS}")
+endif()
 
 execute_process(COMMAND ${OBJDUMP} -p ${DLL}
   OUTPUT_VARIABLE dump RESULT_VARIABLE result)

@@ -69,7 +69,8 @@ if(MORVIPLY_MINGW)
   # resource of each file, read back from the file by the resource compiler.
   string(REGEX REPLACE "objdump$" "c++filt" MORVIPLY_CXXFILT "${CMAKE_OBJDUMP}")
   add_test(NAME MorviPLY_DllExports COMMAND ${CMAKE_COMMAND}
-    -DDLL=$<TARGET_FILE:MorviPLY> -DOBJDUMP=${CMAKE_OBJDUMP} -DCXXFILT=${MORVIPLY_CXXFILT}
+    -DDLL=$<TARGET_FILE:MorviPLY> -DENTRY_POINTS=${PROJECT_SOURCE_DIR}/tests/plugin/EntryPoints.txt
+    -DOBJDUMP=${CMAKE_OBJDUMP} -DCXXFILT=${MORVIPLY_CXXFILT}
     -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${PROJECT_VERSION}
     -P ${PROJECT_SOURCE_DIR}/cmake/MorviPLY_CheckDllExports.cmake)
   set_tests_properties(MorviPLY_DllExports PROPERTIES LABELS "windows;exports")

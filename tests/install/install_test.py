@@ -36,28 +36,11 @@ SOURCE = Path(__file__).resolve().parents[2]
 SAMPLE = SOURCE / "samples" / "cube.ply"
 JOBS = "6"
 
-# The exported C++ entry points, demangled. The C entry points are told by
-# their names: the factory entry and the C# and Java wrappers.
-CXX_ENTRY_POINTS = {
-    "morvi::PLY_Reader::PLY_Reader()",
-    "morvi::PLY_Reader::Parameters()",
-    "morvi::PLY_Reader::Parameters() const",
-    "morvi::PLY_ReaderParameters::PLY_ReaderParameters()",
-    "morvi::internal::PLY_ReaderImpl::ReadFile(morvi::Base_UTF16String const&)",
-    "morvi::internal::PLY_ReaderImpl::Transfer(morvi::ModelData_Model&)",
-    "morvi::internal::PLYRM_HeaderParser::Parse(morvi::internal::PLYRM_ByteSource&)",
-    "morvi::internal::PLYGGeom_ITSConverter::Convert(morvi::internal::PLYSchema_IndexedTriangleSet const&)",
-}
-# CreateConverterFactory and the 19 entry points of the C# and Java bindings.
-C_ENTRY_POINTS = {"CreateConverterFactory"} | {
-    f"SWIGRegister{name}_MorviPLY"
-    for name in ("ExceptionCallbacks", "ExceptionArgumentCallbacks", "StringCallback")
-} | {
-    prefix + name.replace("_", separator)
-    for prefix, separator in (("CSharp_morvi_", "_"), ("Java_morvi_MorviPLYJNI_", "_1"))
-    for name in ("new_PLY_ReaderParameters", "delete_PLY_ReaderParameters", "new_PLY_Reader",
-                 "delete_PLY_Reader", "PLY_Reader_Parameters", "PLY_Reader_SetParameters",
-                 "PLY_Reader_SWIGUpcast", "PLY_ReaderParameters_SWIGUpcast")
+# The plug-in's exported names, C++ ones demangled: the list every export
+# check reads.
+ENTRY_POINTS = {
+    line for line in (SOURCE / "tests" / "plugin" / "EntryPoints.txt").read_text().splitlines()
+    if line and not line.startswith("#")
 }
 ERROR_CLASS = "morvi::internal::PLYRM_ReadError"
 ERROR_TYPE_DATA = {f"typeinfo for {ERROR_CLASS}", f"typeinfo name for {ERROR_CLASS}",
@@ -167,11 +150,11 @@ def check_exports(plugin):
             continue
         name = line.split(maxsplit=2)[2]
         names.add(name)
-        if (name in CXX_ENTRY_POINTS or name in ERROR_TYPE_DATA or name in C_ENTRY_POINTS
+        if (name in ENTRY_POINTS or name in ERROR_TYPE_DATA
                 or qualified_name(name).startswith(FOREIGN_NAMESPACES)):
             continue
         fail(f"the plug-in exports {name}")
-    for name in sorted(CXX_ENTRY_POINTS | ERROR_TYPE_DATA | C_ENTRY_POINTS):
+    for name in sorted(ENTRY_POINTS | ERROR_TYPE_DATA):
         if name not in names:
             fail(f"the plug-in does not export {name}")
 

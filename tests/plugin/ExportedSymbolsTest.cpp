@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -20,38 +21,19 @@ namespace morvi {
 namespace test {
 namespace {
 
-// The names the plug-in exports, as they read demangled; one line each.
-const std::set<std::string> theEntryPoints {
-    "CreateConverterFactory",
-    "morvi::PLY_Reader::PLY_Reader()",
-    "morvi::PLY_Reader::Parameters()",
-    "morvi::PLY_Reader::Parameters() const",
-    "morvi::PLY_ReaderParameters::PLY_ReaderParameters()",
-    "morvi::internal::PLY_ReaderImpl::ReadFile(morvi::Base_UTF16String const&)",
-    "morvi::internal::PLY_ReaderImpl::Transfer(morvi::ModelData_Model&)",
-    "morvi::internal::PLYRM_HeaderParser::Parse(morvi::internal::PLYRM_ByteSource&)",
-    "morvi::internal::PLYGGeom_ITSConverter::Convert(morvi::internal::PLYSchema_IndexedTriangleSet const&)",
-    // The C# and Java entry points.
-    "SWIGRegisterExceptionCallbacks_MorviPLY",
-    "SWIGRegisterExceptionArgumentCallbacks_MorviPLY",
-    "SWIGRegisterStringCallback_MorviPLY",
-    "CSharp_morvi_new_PLY_ReaderParameters",
-    "CSharp_morvi_delete_PLY_ReaderParameters",
-    "CSharp_morvi_new_PLY_Reader",
-    "CSharp_morvi_delete_PLY_Reader",
-    "CSharp_morvi_PLY_Reader_Parameters",
-    "CSharp_morvi_PLY_Reader_SetParameters",
-    "CSharp_morvi_PLY_Reader_SWIGUpcast",
-    "CSharp_morvi_PLY_ReaderParameters_SWIGUpcast",
-    "Java_morvi_MorviPLYJNI_new_1PLY_1ReaderParameters",
-    "Java_morvi_MorviPLYJNI_delete_1PLY_1ReaderParameters",
-    "Java_morvi_MorviPLYJNI_new_1PLY_1Reader",
-    "Java_morvi_MorviPLYJNI_delete_1PLY_1Reader",
-    "Java_morvi_MorviPLYJNI_PLY_1Reader_1Parameters",
-    "Java_morvi_MorviPLYJNI_PLY_1Reader_1SetParameters",
-    "Java_morvi_MorviPLYJNI_PLY_1Reader_1SWIGUpcast",
-    "Java_morvi_MorviPLYJNI_PLY_1ReaderParameters_1SWIGUpcast",
-};
+// The names the plug-in exports, as they read demangled: the lines of the
+// list that every export check reads, but for its comments and blank lines.
+std::set<std::string> EntryPoints()
+{
+    std::ifstream aList (MORVIPLY_ENTRY_POINTS_FILE);
+    std::set<std::string> aNames;
+    for (std::string aLine; std::getline (aList, aLine);) {
+        if (!aLine.empty() && aLine[0] != '#') {
+            aNames.insert (aLine);
+        }
+    }
+    return aNames;
+}
 
 // What a class exports for its exceptions to be caught and its objects to
 // be told apart by type across libraries, whatever namespace it is in.
@@ -147,13 +129,15 @@ TEST (MorviPLY, ExportsItsEntryPointsAndNoOtherFunctionOrVariable)
     const std::vector<Symbol> aSymbols = DefinedSymbols (MORVIPLY_PLUGIN_PATH);
     ASSERT_FALSE (aSymbols.empty()) << "nm read no symbol of " << MORVIPLY_PLUGIN_PATH;
 
-    std::set<std::string> aMissing = theEntryPoints;
+    const std::set<std::string> anEntryPoints = EntryPoints();
+    ASSERT_FALSE (anEntryPoints.empty()) << "no entry point read from " << MORVIPLY_ENTRY_POINTS_FILE;
+    std::set<std::string> aMissing = anEntryPoints;
     std::string anUnexpected;
     for (const Symbol& aSymbol : aSymbols) {
         if (!IsOwnName (aSymbol)) {
             continue;
         }
-        if (theEntryPoints.count (aSymbol.Demangled) == 0) {
+        if (anEntryPoints.count (aSymbol.Demangled) == 0) {
             anUnexpected += "\n  " + aSymbol.Demangled + "   (" + aSymbol.Raw + ")";
         }
         aMissing.erase (aSymbol.Demangled);
