@@ -4,19 +4,18 @@ import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.function.LongSupplier;
 
+import morvi.test.Check.Case;
+
 import static morvi.test.Check.check;
 import static morvi.test.Check.checkEqual;
 import static morvi.test.Check.checkThrows;
+import static morvi.test.Check.runCases;
 
 /**
  * Drives the plug-in's Java entry points through the proxies on a real
  * virtual machine. Exits with 1 when a case fails.
  */
 public final class MorviPLYBindingsTest {
-    private interface Case {
-        void run() throws Exception;
-    }
-
     private MorviPLYBindingsTest() {
     }
 
@@ -38,21 +37,7 @@ public final class MorviPLYBindingsTest {
         cases.put("a later allocation failure is raised as OutOfMemoryError",
                   MorviPLYBindingsTest::laterAllocationFails);
 
-        int failures = 0;
-        for (Map.Entry<String, Case> entry : cases.entrySet()) {
-            try {
-                entry.getValue().run();
-                System.out.println("passed: " + entry.getKey());
-            } catch (Throwable failure) {
-                ++failures;
-                System.out.println("FAILED: " + entry.getKey());
-                failure.printStackTrace(System.out);
-            } finally {
-                MorviCoreJNI.morvi_fail_allocations(-1, 0);
-            }
-        }
-        System.out.println((cases.size() - failures) + " of " + cases.size() + " cases passed");
-        if (failures != 0) {
+        if (runCases(cases) != 0) {
             System.exit(1);
         }
     }

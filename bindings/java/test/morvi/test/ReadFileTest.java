@@ -34,10 +34,6 @@ import static morvi.test.Check.checkThrows;
  * exits with 1 when a case fails.
  */
 public final class ReadFileTest {
-    private interface Case {
-        void run() throws Exception;
-    }
-
     private static Path samples;
     private static Path scratch;
 
@@ -47,7 +43,7 @@ public final class ReadFileTest {
     public static void main(String[] args) throws Exception {
         samples = Paths.get(args[0]);
         scratch = Files.createTempDirectory("morviply-java");
-        Map<String, Case> cases = new LinkedHashMap<>();
+        Map<String, Check.Case> cases = new LinkedHashMap<>();
         cases.put("the cube sample: one part and its arrays", ReadFileTest::cubeArrays);
         cases.put("a file that does not open answers false", ReadFileTest::missingFile);
         cases.put("a refused file throws PLY_ReadError with the message and offset", ReadFileTest::refusedFile);
@@ -61,23 +57,10 @@ public final class ReadFileTest {
                   ReadFileTest::observerThrows);
         cases.put("a file with a non-ASCII name reads", ReadFileTest::nonAsciiName);
 
-        int failures = 0;
-        for (Map.Entry<String, Case> entry : cases.entrySet()) {
-            try {
-                entry.getValue().run();
-                System.out.println("passed: " + entry.getKey());
-            } catch (Throwable failure) {
-                ++failures;
-                System.out.println("FAILED: " + entry.getKey());
-                failure.printStackTrace(System.out);
-            } finally {
-                MorviCoreJNI.morvi_fail_allocations(-1, 0);
-            }
-        }
+        int failures = Check.runCases(cases);
         try (Stream<Path> files = Files.walk(scratch)) {
             files.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
         }
-        System.out.println((cases.size() - failures) + " of " + cases.size() + " cases passed");
         System.exit(failures == 0 ? 0 : 1);
     }
 
