@@ -49,13 +49,15 @@
 //
 // Progress and cancellation
 //   A read reports to the reader's ProgressStatus() (0 to 100) and looks at
-//   it for a cancellation before every record of the body. Another thread
-//   may read its Value() and call Cancel() while the read runs, and the
-//   status's observer may cancel too; the observer is called on the thread
-//   that reads. A cancellation stays requested until
+//   it for a cancellation before every record of the body, and while the
+//   file is copied into memory, between one 4 MiB of it and the next: one
+//   seen there ends the read before its header is parsed, with the collected
+//   set empty. Another thread may read its Value() and call Cancel() while
+//   the read runs, and the status's observer may cancel too; the observer
+//   is called on the thread that reads. A cancellation stays requested until
 //   the host calls ProgressStatus().Reset(), so later reads of the same
-//   reader stop at their first record too. A file without records is read
-//   to its end whatever the status says.
+//   reader stop at their first record too. A file of at most 4 MiB without
+//   records is read to its end whatever the status says.
 //
 // Threads
 //   The plug-in starts no thread and takes no lock. A read runs on the

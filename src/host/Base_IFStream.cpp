@@ -2,6 +2,7 @@
 
 #include "host/Morvi_Memory.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <new>
@@ -36,88 +37,38 @@ char* NewBuffer (uint64_t theSize)
     return aBuffer;
 }
 
-#if defined(_WIN32)
-
-class FileHandle
+// A regular file open for reading, closed when it goes.
+class InputFile
 {
 public:
-    explicit FileHandle (HANDLE theHandle) : myHandle (theHandle) {}
-    FileHandle (const FileHandle&) = delete;
-    FileHandle& operator= (const FileHandle&) = delete;
-    ~FileHandle()
-    {
-        if (myHandle && myHandle != INVALID_HANDLE_VALUE) {
-            CloseHandle (myHandle);
-        }
-    }
-    HANDLE Get() const { return myHandle; }
+    explicit InputFile (const Base_UTF16String& thePath);
+    InputFile (const InputFile&) = delete;
+    InputFile& operator= (const InputFile&) = delete;
+    ~InputFile();
+
+    // False when the file did not open or is no regular file.
+    bool IsOpen() const { return myIsOpen; }
+
+    // The number of bytes the file held when it opened.
+    uint64_t Size() const { return mySize; }
+
+    // Reads up to theCount bytes at the current position; answers how many
+    // it read, 0 at the end of the file and on a failure.
+    std::size_t Read (char* theBuffer, std::size_t theCount);
 
 private:
-    HANDLE myHandle;
-};
-
-// Reads the whole file into theBuffer; answers the number of bytes read,
-// fewer than asked for when the file shrank meanwhile.
-uint64_t ReadAll (HANDLE theFile, char* theBuffer, uint64_t theSize)
-{
-    uint64_t aDone = 0;
-    while (aDone < theSize) {
-        const uint64_t aLeft = theSize - aDone;
-        const DWORD aChunk = aLeft > 0x40000000u ? 0x40000000u : static_cast<DWORD> (aLeft);
-        DWORD aRead = 0;
-        if (!::ReadFile (theFile, theBuffer + aDone, aChunk, &aRead, nullptr) || aRead == 0) {
-            break;
-        }
-        aDone += aRead;
-    }
-    return aDone;
-}
-
+#if defined(_WIN32)
+    HANDLE myHandle = INVALID_HANDLE_VALUE;
 #else
-
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor (int theDescriptor) : myDescriptor (theDescriptor) {}
-    FileDescriptor (const FileDescriptor&) = delete;
-    FileDescriptor& operator= (const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (myDescriptor >= 0) {
-            ::close (myDescriptor);
-        }
-    }
-    int Get() const { return myDescriptor; }
-
-private:
-    int myDescriptor;
-};
-
-// Reads the whole file into theBuffer; answers the number of bytes read,
-// fewer than asked for when the file shrank meanwhile.
-uint64_t ReadAll (int theDescriptor, char* theBuffer, uint64_t theSize)
-{
-    uint64_t aDone = 0;
-    while (aDone < theSize) {
-        const ssize_t aRead = ::read (theDescriptor, theBuffer + aDone, static_cast<std::size_t> (theSize - aDone));
-        if (aRead < 0 && errno == EINTR) {
-            continue;
-        }
-        if (aRead <= 0) {
-            break;
-        }
-        aDone += static_cast<uint64_t> (aRead);
-    }
-    return aDone;
-}
-
+    int myDescriptor = -1;
 #endif
-
-} // namespace
+    bool myIsOpen = false;
+    uint64_t mySize = 0;
+};
 
 #if defined(_WIN32)
 
-Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
+InputFile::InputFile (const Base_UTF16String& thePath)
 {
     const std::wstring aPath = thePath.ToNativePath();
     if (aPath.empty()) {
@@ -127,59 +78,37 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool theMapped)
     // file, as they may on Linux: a file that an editor, a viewer or a
     // scanner still writing holds open reads all the same. Without
     // FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    const FileHandle aFile (CreateFileW (aPath.c_str(), GENERIC_READ,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    myHandle = CreateFileW (aPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     LARGE_INTEGER aSize;
-    if (aFile.Get() == INVALID_HANDLE_VALUE || GetFileType (aFile.Get()) != FILE_TYPE_DISK
-        || !GetFileSizeEx (aFile.Get(), &aSize)) {
+    if (myHandle == INVALID_HANDLE_VALUE || GetFileType (myHandle) != FILE_TYPE_DISK
+        || !GetFileSizeEx (myHandle, &aSize)) {
         return;
     }
-    const uint64_t aFileSize = static_cast<uint64_t> (aSize.QuadPart);
-    if (aFileSize == 0) {
-        myData = theEmptyContents;
-        return;
-    }
-    SYSTEM_INFO aSystem;
-    GetSystemInfo (&aSystem);
-    // The zero after the contents is written into the rest of the last page
-    // of a copy-on-write view, which makes that page the stream's own: bytes
-    // that a writer appends meanwhile land in the file's page, not there.
-    // Windows counts the whole view against the commit limit, though no page
-    // but the last is ever copied. A file that fills its last page exactly
-    // is copied instead, and so is one that shrank below the size just taken.
-    if (theMapped && aFileSize % aSystem.dwPageSize != 0 && aFileSize < std::numeric_limits<std::size_t>::max()) {
-        const FileHandle aMapping (CreateFileMappingW (aFile.Get(), nullptr, PAGE_WRITECOPY,
-                                                       static_cast<DWORD> (aFileSize >> 32),
-                                                       static_cast<DWORD> (aFileSize), nullptr));
-        // The view keeps the mapping object alive once its handle is closed.
-        void* aView = aMapping.Get() ? MapViewOfFile (aMapping.Get(), FILE_MAP_COPY, 0, 0, 0) : nullptr;
-        if (aView) {
-            static_cast<char*> (aView)[aFileSize] = 0;
-            myMapping = aView;
-            myData = static_cast<const char*> (aView);
-            mySize = aFileSize;
-            return;
-        }
-    }
-    char* aBuffer = NewBuffer (aFileSize);
-    myBuffer = aBuffer;
-    mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
-    aBuffer[mySize] = 0;
-    myData = aBuffer;
+    mySize = static_cast<uint64_t> (aSize.QuadPart);
+    myIsOpen = true;
 }
 
-Base_IFStream::~Base_IFStream()
+InputFile::~InputFile()
 {
-    if (myMapping) {
-        UnmapViewOfFile (myMapping);
+    if (myHandle != INVALID_HANDLE_VALUE) {
+        CloseHandle (myHandle);
     }
-    morvi_free (myBuffer);
+}
+
+std::size_t InputFile::Read (char* theBuffer, std::size_t theCount)
+{
+    const DWORD aCount = static_cast<DWORD> (std::min<std::size_t> (theCount, std::numeric_limits<DWORD>::max()));
+    DWORD aRead = 0;
+    if (!::ReadFile (myHandle, theBuffer, aCount, &aRead, nullptr)) {
+        return 0;
+    }
+    return aRead;
 }
 
 #else
 
-Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool)
+InputFile::InputFile (const Base_UTF16String& thePath)
 {
     const std::string aPath = thePath.ToNativePath();
     if (aPath.empty()) {
@@ -189,24 +118,75 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool)
     // and beyond the reach of cancellation; with it the open returns at once
     // and the check below refuses whatever is not a regular file before
     // anything is read from it. For a regular file the flag changes nothing.
-    const FileDescriptor aFile (::open (aPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    myDescriptor = ::open (aPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat aStatus;
-    if (aFile.Get() < 0 || ::fstat (aFile.Get(), &aStatus) != 0 || !S_ISREG (aStatus.st_mode)) {
+    if (myDescriptor < 0 || ::fstat (myDescriptor, &aStatus) != 0 || !S_ISREG (aStatus.st_mode)) {
         return;
     }
-    const uint64_t aFileSize = static_cast<uint64_t> (aStatus.st_size);
-    if (aFileSize == 0) {
+    mySize = static_cast<uint64_t> (aStatus.st_size);
+    myIsOpen = true;
+}
+
+InputFile::~InputFile()
+{
+    if (myDescriptor >= 0) {
+        ::close (myDescriptor);
+    }
+}
+
+std::size_t InputFile::Read (char* theBuffer, std::size_t theCount)
+{
+    for (;;) {
+        const ssize_t aRead = ::read (myDescriptor, theBuffer, theCount);
+        if (aRead >= 0) {
+            return static_cast<std::size_t> (aRead);
+        }
+        if (errno != EINTR) {
+            return 0;
+        }
+    }
+}
+
+#endif
+
+} // namespace
+
+Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool, const Base_ProgressStatus* theStatus)
+{
+    InputFile aFile (thePath);
+    if (!aFile.IsOpen()) {
+        return;
+    }
+    if (aFile.Size() == 0) {
         myData = theEmptyContents;
         return;
     }
     // The contents are copied, never mapped: touching a mapped page past the
-    // end of a file that another process shortened meanwhile raises SIGBUS,
-    // which would end the host. A file that shrinks while it is copied gives
-    // the bytes it still holds, and the read reports where they end.
-    char* aBuffer = NewBuffer (aFileSize);
+    // end of a file that another process shortened meanwhile raises SIGBUS on
+    // Linux and a page fault on Windows, and either ends the host. Windows
+    // refuses to shorten a mapped file on a local disk, but not on a network
+    // share, where another machine may shorten it, nor on a removable medium
+    // that is pulled out. A file that shrinks while it is copied gives the
+    // bytes it still holds, and the read reports where they end.
+    char* aBuffer = NewBuffer (aFile.Size());
     myBuffer = aBuffer;
-    mySize = ReadAll (aFile.Get(), aBuffer, aFileSize);
-    aBuffer[mySize] = 0;
+    uint64_t aDone = 0;
+    while (aDone < aFile.Size()) {
+        // Polled between pieces only, so that a file of one piece is always
+        // copied whole.
+        if (aDone > 0 && theStatus && theStatus->WasCanceled()) {
+            myWasCanceled = true;
+            break;
+        }
+        const std::size_t aRead =
+            aFile.Read (aBuffer + aDone, static_cast<std::size_t> (std::min (thePieceSize, aFile.Size() - aDone)));
+        if (aRead == 0) {
+            break;
+        }
+        aDone += aRead;
+    }
+    aBuffer[aDone] = 0;
+    mySize = aDone;
     myData = aBuffer;
 }
 
@@ -214,8 +194,6 @@ Base_IFStream::~Base_IFStream()
 {
     morvi_free (myBuffer);
 }
-
-#endif
 
 } // namespace internal
 } // namespace morvi

@@ -4,6 +4,7 @@
 #include "reader/PLYRM_FileReader.hpp"
 
 #include "host/Base_IFStream.hpp"
+#include "host/Base_ProgressStatus.hpp"
 #include "host/ModelData_IndexedTriangleSet.hpp"
 #include "host/ModelData_Part.hpp"
 #include "host/ModelData_PolyRepresentation.hpp"
@@ -35,16 +36,23 @@ PLY_ReaderImpl::~PLY_ReaderImpl() = default;
 
 bool PLY_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
-    const Base_IFStream aStream (thePath, true);
+    // The copy of the file and the pipeline poll, and the pipeline reports
+    // to, a copy of the reader's status, which is one status with it.
+    const Base_ProgressStatus aStatus (ProgressStatus());
+    const Base_IFStream aStream (thePath, true, &aStatus);
     if (!aStream.IsOpen()) {
         return false;
     }
     mySet = PLYSchema_IndexedTriangleSet();
+    // A cancellation seen while the file was copied ends the read as one seen
+    // before the first record does: false, with the set empty. The header of
+    // the part copied is not looked at.
+    if (aStream.WasCanceled()) {
+        return false;
+    }
     const char* aData = aStream.MMapData();
     const uint64_t aLength = aStream.MMapSize();
-    // The pipeline reports to, and polls, its own copy of the status, which
-    // is one status with the reader's.
-    PLYRM_FileReader aReader (ProgressStatus(), aData, TextSize (aData, aLength), aLength, &mySet);
+    PLYRM_FileReader aReader (aStatus, aData, TextSize (aData, aLength), aLength, &mySet);
     return aReader.Read();
 }
 

@@ -26,9 +26,9 @@ public:
 
     // False when the file does not open (the records of an earlier read are
     // kept) or when the read is cancelled (the records read until then are
-    // kept). Otherwise the collected set is emptied and refilled from the
-    // file; errors met on the way pass to the caller, and the records stored
-    // before them stay.
+    // kept: none when the file was still being copied). Otherwise the
+    // collected set is emptied and refilled from the file; errors met on the
+    // way pass to the caller, and the records stored before them stay.
     MORVIPLY_EXPORT bool ReadFile (const Base_UTF16String& thePath) override;
 
     // Adds one part with an empty name to the model, holding what the set

@@ -1,10 +1,13 @@
 #include "host/Base_IFStream.hpp"
+#include "host/Base_ProgressStatus.hpp"
 
+#include "support/ShortenFile.hpp"
 #include "support/TempFile.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -139,9 +142,8 @@ TEST (Base_IFStreamTest, UnreadableFileLeavesTheStreamClosed)
 #endif
 
 // Another process may shorten the file while the stream lives; the stream
-// still holds what the file held when it opened, and reading it raises no
-// signal.
-#if !defined(_WIN32)
+// still holds what the file held when it opened, and reading it raises
+// neither a signal nor a page fault.
 TEST (Base_IFStreamTest, KeepsTheContentsOfAFileShortenedAfterOpening)
 {
     const std::string aContents = Contents (3 * PageSize() + 5);
@@ -149,13 +151,51 @@ TEST (Base_IFStreamTest, KeepsTheContentsOfAFileShortenedAfterOpening)
         const TempFile aFile (aContents);
         const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), aMapped);
         ASSERT_TRUE (aStream.IsOpen());
-        std::filesystem::resize_file (aFile.Path(), 0);
+        test::ShortenFile (aFile.Path(), 0);
         ASSERT_EQ (aStream.MMapSize(), aContents.size());
         EXPECT_EQ (std::memcmp (aStream.MMapData(), aContents.data(), aContents.size()), 0);
         EXPECT_EQ (aStream.MMapData()[aContents.size()], '\0');
     }
 }
 
+
+struct CopyCase
+{
+    const char* Name;
+    uint64_t FileSize;
+    bool Canceled;
+    uint64_t Copied;
+};
+
+// A cancellation is seen between two pieces: never inside a file of one
+// piece, and after the first piece of a longer one.
+TEST (Base_IFStreamTest, ACancellationStopsTheCopyAfterThePieceUnderWay)
+{
+    const uint64_t aPiece = Base_IFStream::thePieceSize;
+    const CopyCase theCases[] = {
+        {"one piece, cancelled", aPiece, true, aPiece},
+        {"one piece and a byte, cancelled", aPiece + 1, true, aPiece},
+        {"three pieces, cancelled", 3 * aPiece, true, aPiece},
+        {"three pieces and a byte", 3 * aPiece + 1, false, 3 * aPiece + 1},
+    };
+    const std::string aContents = Contents (static_cast<std::size_t> (3 * aPiece + 1));
+    for (const CopyCase& aCase : theCases) {
+        SCOPED_TRACE (aCase.Name);
+        const TempFile aFile (aContents.substr (0, static_cast<std::size_t> (aCase.FileSize)));
+        Base_ProgressStatus aStatus;
+        if (aCase.Canceled) {
+            aStatus.Cancel();
+        }
+        const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true, &aStatus);
+        ASSERT_TRUE (aStream.IsOpen());
+        EXPECT_EQ (aStream.WasCanceled(), aCase.Copied < aCase.FileSize);
+        ASSERT_EQ (aStream.MMapSize(), aCase.Copied);
+        EXPECT_EQ (std::memcmp (aStream.MMapData(), aContents.data(), static_cast<std::size_t> (aCase.Copied)), 0);
+        EXPECT_EQ (aStream.MMapData()[aCase.Copied], '\0');
+    }
+}
+
+#if !defined(_WIN32)
 // Opening a named pipe must not wait for a writer, and whatever is not a
 // regular file is refused before anything is read from it.
 TEST (Base_IFStreamTest, ANamedPipeLeavesTheStreamClosedAtOnce)

@@ -1,11 +1,12 @@
 // What other processes and the file system can do to a read: shorten the
 // file while it is read, or hand over a path that is no regular file (a
 // named pipe that no one writes to, a device, a socket, a folder). The host
-// must neither die of a signal nor wait for ever.
+// must neither die of a signal or a page fault nor wait for ever.
 
 #include "reader/PlyText.hpp"
 #include "reader/ReadOutcome.hpp"
 #include "support/MorviPLYPlugin.hpp"
+#include "support/ShortenFile.hpp"
 #include "support/TempFile.hpp"
 
 #include "host/Base_ProgressStatus.hpp"
@@ -30,10 +31,6 @@ namespace morvi {
 namespace test {
 namespace {
 
-// Windows refuses to shorten a mapped file, and has no named pipes, devices
-// or sockets in the file system.
-#if !defined(_WIN32)
-
 const int theVertexCount = 300000;
 
 std::string BinaryVertices()
@@ -49,7 +46,7 @@ std::string BinaryVertices()
 
 struct Shortener
 {
-    std::filesystem::path Path;
+    std::string Path;
     bool Done = false;
 
     // Called on the first progress report, after the header: the body is
@@ -58,7 +55,7 @@ struct Shortener
     {
         Shortener& aShortener = *static_cast<Shortener*> (theShortener);
         if (!aShortener.Done) {
-            std::filesystem::resize_file (aShortener.Path, 0);
+            ShortenFile (aShortener.Path, 0);
             aShortener.Done = true;
         }
     }
@@ -74,12 +71,15 @@ TEST (FileSystem, AFileShortenedDuringTheReadIsReadAsItWasWhenTheReadBegan)
     const ReadOutcome anOutcome = ReadOutcome::Of (*aReader, aFile.Path());
 
     ASSERT_TRUE (aShortener.Done);
-    EXPECT_EQ (std::filesystem::file_size (aFile.Path()), 0u);
+    EXPECT_EQ (std::filesystem::file_size (std::filesystem::u8path (aFile.Path())), 0u);
     EXPECT_EQ (anOutcome.Error, "") << anOutcome.Message;
     EXPECT_TRUE (anOutcome.Answer);
     ASSERT_EQ (anOutcome.Mesh.Points.size(), static_cast<std::size_t> (theVertexCount));
     EXPECT_EQ (anOutcome.Mesh.Points.back()[0], theVertexCount - 1.0);
 }
+
+// Windows has no named pipes, devices or sockets in the file system.
+#if !defined(_WIN32)
 
 // Runs ReadFile on a thread of its own. A read still running after ten
 // seconds hangs; `theRelease` then frees it (by opening a pipe's other end),

@@ -6,9 +6,14 @@
 #include "support/TempFile.hpp"
 #include "support/TriangleSetContents.hpp"
 
+#include "host/Base_IFStream.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -164,6 +169,47 @@ TEST (PLY_Reader, CancelledBeforeTheFirstRecordReadsNothing)
     ASSERT_GE (aLog.Values.size(), 2u);
     EXPECT_EQ (aLog.Values[0], 5.0);
     EXPECT_EQ (aLog.Values[1], 7.0);
+}
+
+// The bytes this process has read from files so far, where the system counts
+// them (Linux); -1 elsewhere.
+long long BytesReadSoFar()
+{
+    std::ifstream aCounters ("/proc/self/io");
+    std::string aName;
+    long long aCount = -1;
+    while (aCounters >> aName >> aCount) {
+        if (aName == "rchar:") {
+            return aCount;
+        }
+    }
+    return -1;
+}
+
+TEST (PLY_Reader, CancelledBeforeTheReadStopsTheCopyOfALargeFileAfterOnePiece)
+{
+    // Three vertices, then zeros that the body loop never reaches, up to
+    // four pieces of the copy.
+    const uint64_t aPiece = internal::Base_IFStream::thePieceSize;
+    const TempFile aFile (Vertices (3));
+    std::filesystem::resize_file (std::filesystem::u8path (aFile.Path()), 4 * aPiece);
+    const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
+    ASSERT_TRUE (Read (*aReader, aFile));
+    ProgressLog aLog;
+    aLog.Attach (*aReader);
+
+    aReader->ProgressStatus().Cancel();
+    const long long aBefore = BytesReadSoFar();
+    EXPECT_FALSE (Read (*aReader, aFile));
+    const long long anAfter = BytesReadSoFar();
+
+    // The file opens, so the earlier records go; the copy stops before the
+    // header is parsed, which would have reported 5.
+    EXPECT_EQ (MorviPLYPlugin::Transferred (*aReader), TriangleSetContents());
+    EXPECT_EQ (aLog.Values, std::vector<double>());
+    if (aBefore >= 0) {
+        EXPECT_LT (anAfter - aBefore, static_cast<long long> (2 * aPiece));
+    }
 }
 
 TEST (PLY_Reader, CancelledWithoutRecordsToReadFinishes)
