@@ -51,7 +51,7 @@ const char* const theReadError = "morvi::internal::PLYRM_ReadError";
 const char* const theCastError = "boost::wrapexcept<boost::bad_lexical_cast>";
 // A value of the body that does not convert: a boost::bad_lexical_cast that
 // says where.
-const char* const theMalformedValue = "morvi::internal::PLYRM_MalformedValue";
+const char* const theMalformedValue = "boost::wrapexcept<morvi::internal::PLYRM_MalformedValue>";
 const char* const theCastMessage = "bad lexical cast: source type value could not be interpreted as target";
 
 const std::string theAsciiXyz = "ply\nformat ascii 1.0\nelement vertex 12\nproperty float x\n"
