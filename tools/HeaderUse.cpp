@@ -35,6 +35,13 @@ std::vector<const char*> SlotNames (const PLYSchema_Element& theElement)
     return {};
 }
 
+// Whether the slot is one of a face's optional lists, which a scalar line
+// leaves empty (a scalar in the vertex indices refuses the face).
+bool IsOptionalListSlot (const PLYSchema_Element& theElement, std::size_t theSlot)
+{
+    return dynamic_cast<const PLYSchema_FaceLayout*> (&theElement) && theSlot >= 1;
+}
+
 HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
 {
     HeaderUse::Element anElement;
@@ -62,7 +69,12 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
             continue;
         }
         HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
-        if (aVertex && aSlot >= 3 && !isColorRead) {
+        if (IsOptionalListSlot (theElement, aSlot)
+            && !theElement.Properties[static_cast<std::size_t> (anIndex)].IsList) {
+            aProperty.Slot = aSlots[aSlot];
+            aProperty.Reason = "a scalar line stands where the " + aProperty.Slot
+                               + " is read: the line is passed over and the " + aProperty.Slot + " stays empty";
+        } else if (aVertex && aSlot >= 3 && !isColorRead) {
             aProperty.Slot = aSlots[aSlot];
             aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
         } else {

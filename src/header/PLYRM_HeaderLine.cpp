@@ -25,7 +25,7 @@ void PLYRM_HeaderLine::Place (PLY_ErrorPlace& thePlace, const char* theData, uin
         --anEnd;
     }
     thePlace.HeaderLine = aLine;
-    thePlace.HeaderText = PLYRM_Excerpt::Of (theData + aStart, anEnd - aStart);
+    thePlace.HeaderText = PLYRM_Excerpt::Of (theData + aStart, anEnd - aStart, PLYRM_Excerpt::theQuotedLineBytes);
     if (!thePlace.Offset) {
         thePlace.Offset = aStart;
     }

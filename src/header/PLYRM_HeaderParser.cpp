@@ -13,6 +13,9 @@
 #include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 
+#include <optional>
+#include <string>
+
 namespace morvi {
 namespace internal {
 
@@ -23,6 +26,28 @@ constexpr uint64_t theNone = boost::string_view::npos;
 uint64_t OffsetIn (const boost::string_view& theContents, const boost::string_view& theView)
 {
     return static_cast<uint64_t> (theView.data() - theContents.data());
+}
+
+// The name of an element whose line failed, where the section is an
+// element line that names one: a section may begin with the word "element"
+// inside a comment, or its name may run on past a tab or a line break.
+std::optional<std::string> ElementName (const boost::string_view& theContents, const boost::string_view& theSection)
+{
+    const uint64_t anOffset = OffsetIn (theContents, theSection);
+    if (anOffset > 0 && theContents[anOffset - 1] != '\n' && theContents[anOffset - 1] != '\r') {
+        return std::nullopt;
+    }
+    uint64_t anIndex = 0;
+    const Base_String aName = ReadWord (theSection, anIndex);
+    if (aName.empty()) {
+        return std::nullopt;
+    }
+    for (const char aByte : aName) {
+        if (aByte <= ' ' || aByte > '~') {
+            return std::nullopt;
+        }
+    }
+    return std::string (aName.data(), aName.size());
 }
 
 PLY_ErrorPlace MalformedHeader()
@@ -74,10 +99,8 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
                 PLY_ErrorPlace aPlace = MalformedHeader();
                 PLYRM_HeaderLine::Place (aPlace, aContents.data(), aContents.size(), OffsetIn (aContents, aSection),
                                          LineTerminator);
-                uint64_t anIndex = 0;
-                const Base_String aName = ReadWord (aSection, anIndex);
-                if (!aName.empty()) {
-                    aPlace.Element = std::string (aName.data(), aName.size());
+                if (const std::optional<std::string> aName = ElementName (aContents, aSection)) {
+                    aPlace.Element = *aName;
                 }
                 anError << PLY_ErrorInfo (aPlace);
             }

@@ -3,11 +3,11 @@
 namespace morvi {
 namespace internal {
 
-std::string PLYRM_Excerpt::Of (const char* theBytes, uint64_t theSize)
+std::string PLYRM_Excerpt::Of (const char* theBytes, uint64_t theSize, uint64_t theLimit)
 {
     static const char theHex[] = "0123456789abcdef";
     std::string aText;
-    const uint64_t aQuoted = theSize < theQuotedBytes ? theSize : theQuotedBytes;
+    const uint64_t aQuoted = theSize < theLimit ? theSize : theLimit;
     for (uint64_t i = 0; i < aQuoted; ++i) {
         const unsigned char aByte = static_cast<unsigned char> (theBytes[i]);
         switch (aByte) {

@@ -13,13 +13,15 @@ namespace internal {
 class PLYRM_Excerpt
 {
 public:
-    // The first bytes quoted in full; a longer text is cut after them.
+    // The first bytes of a token quoted in full; a longer token is cut
+    // after them. A header line, which a person reads whole, may be longer.
     static constexpr uint64_t theQuotedBytes = 40;
+    static constexpr uint64_t theQuotedLineBytes = 120;
 
-    // The first theQuotedBytes bytes, with a backslash before '"' and '\',
+    // The first `theLimit` bytes, with a backslash before '"' and '\',
     // "\t", "\r", "\n" for those bytes, and "\xNN" for every other byte
     // outside printable ASCII; "..." follows when `theSize` is larger.
-    static std::string Of (const char* theBytes, uint64_t theSize);
+    static std::string Of (const char* theBytes, uint64_t theSize, uint64_t theLimit = theQuotedBytes);
 
     // Of() in double quotes, then " (N bytes)" when the text was cut:
     // "\"abc\"", "\"aaaa...\" (20971520 bytes)".
