@@ -25,12 +25,21 @@ import threading
 import time
 import unittest
 
+import error_places
+
 TOOL = None
 SAMPLES = None
 
 KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
         "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
 DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
+ERROR_KEYS = ["kind", "step", "type", "message"] + error_places.PLACE
+
+
+def unplaced(**fields):
+    """An error object whose place is not known at all (a file that did not
+    open)."""
+    return {**fields, **{key: None for key in error_places.PLACE}}
 
 # What each sample gives, worked out from its header. The prism's fourth to
 # sixth vertex properties are its normals: the colour slots are bound by
@@ -229,8 +238,8 @@ class ExitStatus(ToolTest):
         status, [report], _ = run("--json", path)
         self.assertEqual(status, 1)
         self.assertReport(report, recognized=True, read=False, cancelled=False,
-                          error={"kind": "cannot open", "step": "open", "type": None,
-                                 "message": "no such file"},
+                          error=unplaced(kind="cannot open", step="open", type=None,
+                                         message="no such file"),
                           parts=1, points=0, polygons=0, polygon_sizes={}, bbox=None)
 
     def test_unrecognised_file_is_not_read(self):
@@ -246,7 +255,7 @@ class ExitStatus(ToolTest):
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
             ("bad-token.ply", self.MALFORMED, "malformed value",
-             "morvi::internal::PLYRM_MalformedValue",
+             "boost::wrapexcept<morvi::internal::PLYRM_MalformedValue>",
              'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
              'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
@@ -263,8 +272,10 @@ class ExitStatus(ToolTest):
             with self.subTest(name):
                 status, [report], _ = run("--json", "--dump", self.write(name, content))
                 self.assertEqual(status, 3)
-                self.assertEqual(report["error"], {"kind": kind, "step": "read", "type": error_type,
-                                                   "message": message})
+                self.assertEqual(list(report["error"]), ERROR_KEYS)
+                self.assertEqual({key: report["error"][key] for key in ERROR_KEYS[:4]},
+                                 {"kind": kind, "step": "read", "type": error_type,
+                                  "message": message})
                 self.assertReport(report, recognized=True, read=None, parts=1,
                                   points=len(points), point_data=points)
 
@@ -642,8 +653,27 @@ class Errors(ToolTest):
                 self.assertIn("::", report["error"]["type"])
                 status, _, err = run(path)
                 self.assertEqual(status, 3)
-                self.assertTrue(err.startswith(f"morviply: {path}: {kind}: "), err)
-                self.assertNotIn("::", err)
+                # The kind is told in words, never by the C++ type (a header
+                # view's own message, "string_view::substr", is Boost's).
+                self.assertNotIn(report["error"]["type"], err)
+                self.assertRegex(err, rf"^morviply: {re.escape(str(path))}: {kind}(, line \d+ `[^`]*`)?: ")
+
+    def test_each_row_of_the_table_of_places(self):
+        # The table that the C++ tests read too: the kind and every field of
+        # the place, and in the text the header line where there is one.
+        for row in error_places.read_cases():
+            with self.subTest(f"{row['name']} {row['encoding']}"):
+                path = self.write("file.ply", error_places.contents(row))
+                status, [report], _ = run("--json", path)
+                self.assertEqual(status, 3)
+                error = report["error"]
+                self.assertEqual(error["kind"], row["kind"])
+                self.assertEqual({key: error[key] for key in error_places.PLACE},
+                                 error_places.expected_place(row))
+                status, _, err = run(path)
+                place = (f", line {row['header_line']} `{row['header_text']}`"
+                         if row["header_line"] != "-" else "")
+                self.assertTrue(err.startswith(f"morviply: {path}: {row['kind']}{place}: "), err)
 
     def test_open_failures_say_why(self):
         directory = self.folder / "folder.ply"
@@ -668,8 +698,8 @@ class Errors(ToolTest):
                     status, [report], _ = run("--json", path)
                 self.assertEqual(status, 1)
                 self.assertReport(report, read=False, cancelled=False,
-                                  error={"kind": "cannot open", "step": "open", "type": None,
-                                         "message": why})
+                                  error=unplaced(kind="cannot open", step="open", type=None,
+                                                 message=why))
                 with FifoWriter(fifo):
                     status, _, err = run(path)
                 self.assertEqual(err, f"morviply: {path}: cannot open: {why}\n")
@@ -692,8 +722,8 @@ class Errors(ToolTest):
                                       timeout=60,
                                       preexec_fn=(lambda: os.setuid(65534)) if as_nobody else None)
                 [report] = [json.loads(line) for line in done.stdout.splitlines()]
-                self.assertEqual(report["error"], {"kind": "cannot open", "step": "open",
-                                                   "type": None, "message": "permission denied"})
+                self.assertEqual(report["error"], unplaced(kind="cannot open", step="open",
+                                                           type=None, message="permission denied"))
 
 
 class FifoWriter:
