@@ -658,6 +658,18 @@ class Errors(ToolTest):
                 self.assertNotIn(report["error"]["type"], err)
                 self.assertRegex(err, rf"^morviply: {re.escape(str(path))}: {kind}(, line \d+ `[^`]*`)?: ")
 
+    def test_the_kinds_are_the_plugins_words(self):
+        # PLY_ErrorKindWord holds them; the README lists them and the table
+        # uses no other.
+        source = (SAMPLES.parent / "include" / "PLY_ErrorPlace.hpp").read_text()
+        function = source[source.index("PLY_ErrorKindWord"):source.index("struct PLY_ErrorPlace")]
+        words = set(re.findall(r'return "([^"]+)";', function)) - {"error"}
+        self.assertEqual(len(words), 8)
+        readme = " ".join((SAMPLES.parent / "README.md").read_text().split())
+        for word in words:
+            self.assertIn(f'"{word}"', readme)
+        self.assertLessEqual({row["kind"] for row in error_places.read_cases()}, words)
+
     def test_each_row_of_the_table_of_places(self):
         # The table that the C++ tests read too: the kind and every field of
         # the place, and in the text the header line where there is one.
