@@ -531,6 +531,18 @@ class Header(ToolTest):
         self.assertEqual(x["use"], "refused")
         self.assertIn('"x"', x["reason"])
 
+    def test_a_scalar_line_where_a_list_is_read_is_passed_over(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                   "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                   "property int flags\nend_header\n3 0 1 2 7\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, 0)
+        flags = header["elements"][1]["properties"][1]
+        self.assertEqual((flags["use"], flags["slot"], flags["reason"]),
+                         ("passed over", "second list",
+                          "a scalar line stands where the second list is read: the line is "
+                          "passed over and the second list stays empty"))
+
     def test_header_that_does_not_parse_is_null(self):
         status, header = self.listing("ply\nformat ascii 1.0\nelement vertex -1\nend_header\n")
         self.assertEqual(status, 3)
@@ -582,6 +594,20 @@ class Warnings(ToolTest):
         properties = ["float x", "float y", "float z", "float red", "float green", "float blue"]
         content = vertex_file(properties, "").replace("element vertex 1", "element vertex 0")
         self.assertEqual(self.warnings(content), [])
+
+    def test_records_of_an_element_passed_over(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                   "property float z\nelement tristrips 1\nproperty list int int vertex_indices\n"
+                   "element material 0\nproperty uchar red\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+                   "4 0 1 2 -1\n")
+        self.assertEqual(self.warnings(content),
+                         ['element "tristrips", 1 record, is passed over: the reader reads vertex '
+                          'and face elements'])
+        if CORPUS is not None:
+            _, [igea], _ = run("--json", CORPUS / "alecjacobson__common-3d-test-models__data__igea.ply")
+            self.assertEqual(igea["polygons"], 0)
+            self.assertIn('element "tristrips", 1 record, is passed over: the reader reads vertex '
+                          'and face elements', igea["warnings"])
 
     def test_text_report_carries_the_warnings(self):
         path = self.write("file.ply", vertex_file(["float a", "float b", "float c"], "0 0 0"))
