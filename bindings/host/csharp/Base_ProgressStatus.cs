@@ -5,14 +5,17 @@ using System.Runtime.InteropServices;
 
 // Progress of a read, from 0 to 100, and its cancellation: a handle on a
 // native status. Handles on one status (a reader's, say) share it: a
-// cancellation through one is seen through all.
+// cancellation through one is seen through all. Disposing waits for the
+// calls that other threads make on the handle, or with it, to return, and
+// for its observer to return to a read; a call on a disposed one throws
+// ObjectDisposedException.
 public class Base_ProgressStatus : IDisposable {
-  private HandleRef swigCPtr;
+  private readonly NativeHandle handle;
   // The native side keeps only a function pointer to it.
   private MorviCorePINVOKE.ObserverCallback observerCallback;
 
   internal Base_ProgressStatus(IntPtr cPtr) {
-    swigCPtr = new HandleRef(this, cPtr);
+    handle = new NativeHandle(this, cPtr, "progress status");
   }
 
   // A status of its own, at 0 and not cancelled.
@@ -20,8 +23,9 @@ public class Base_ProgressStatus : IDisposable {
     : this(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.new_Base_ProgressStatus())) {
   }
 
-  internal static HandleRef getCPtr(Base_ProgressStatus status) {
-    return status == null ? new HandleRef(null, IntPtr.Zero) : status.swigCPtr;
+  // The handle of a proxy, null for null.
+  internal static NativeHandle Handle(Base_ProgressStatus status) {
+    return status == null ? null : status.handle;
   }
 
   ~Base_ProgressStatus() {
@@ -30,41 +34,40 @@ public class Base_ProgressStatus : IDisposable {
 
   // Releases this handle, and with it the observer set through it.
   public void Dispose() {
-    lock (this) {
-      if (swigCPtr.Handle != IntPtr.Zero) {
-        MorviCorePINVOKE.delete_Base_ProgressStatus(swigCPtr);
-        swigCPtr = new HandleRef(null, IntPtr.Zero);
-      }
-      // The native side let go of the observer with the handle.
-      GC.KeepAlive(observerCallback);
-      observerCallback = null;
-      GC.SuppressFinalize(this);
+    HandleRef status = NativeHandle.Dispose(handle, null);
+    if (status.Handle != IntPtr.Zero) {
+      MorviCorePINVOKE.delete_Base_ProgressStatus(status);
     }
+    // The native side let go of the observer with the handle, after its
+    // last call.
+    GC.KeepAlive(observerCallback);
+    observerCallback = null;
+    GC.SuppressFinalize(this);
   }
 
   // Asks the read to stop at its next record; may be called from any thread.
   public void Cancel() {
-    MorviCorePINVOKE.Base_ProgressStatus_Cancel(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
+    handle.Run(status => {
+      MorviCorePINVOKE.Base_ProgressStatus_Cancel(status);
+      MorviCorePINVOKE.ThrowPending();
+    });
   }
 
   public bool WasCanceled() {
-    bool canceled = MorviCorePINVOKE.Base_ProgressStatus_WasCanceled(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
-    return canceled;
+    return handle.Call(status => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_ProgressStatus_WasCanceled(status)));
   }
 
   // Back to 0 and not cancelled, for the next read.
   public void Reset() {
-    MorviCorePINVOKE.Base_ProgressStatus_Reset(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
+    handle.Run(status => {
+      MorviCorePINVOKE.Base_ProgressStatus_Reset(status);
+      MorviCorePINVOKE.ThrowPending();
+    });
   }
 
   // The value reached, from 0 to 100.
   public double Value() {
-    double value = MorviCorePINVOKE.Base_ProgressStatus_Value(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
-    return value;
+    return handle.Call(status => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_ProgressStatus_Value(status)));
   }
 
   // Has the observer told of the value, on the reading thread, whenever it
@@ -74,19 +77,23 @@ public class Base_ProgressStatus : IDisposable {
   public void SetObserver(Action<double> observer) {
     MorviCorePINVOKE.ObserverCallback callback = null;
     if (observer != null) {
-      // An exception must not unwind through the native frames of the read.
+      // An exception must not unwind through the native frames of the read;
+      // the native side cancels the read when told of one.
       callback = value => {
         try {
           observer(value);
+          return 0;
         } catch (Exception error) {
           MorviCorePINVOKE.SetPending(error);
-          MorviCorePINVOKE.Base_ProgressStatus_Cancel(swigCPtr);
+          return 1;
         }
       };
     }
-    MorviCorePINVOKE.Base_ProgressStatus_SetObserver(swigCPtr, callback);
-    MorviCorePINVOKE.ThrowPending();
-    observerCallback = callback;
+    handle.Run(status => {
+      MorviCorePINVOKE.Base_ProgressStatus_SetObserver(status, callback);
+      MorviCorePINVOKE.ThrowPending();
+      observerCallback = callback;
+    });
   }
 }
 
