@@ -9,7 +9,8 @@ prefix alone it then checks that
   - every file that the README or a guide quotes is quoted as it stands, and
     each program of examples/ and bindings/examples/ is quoted;
   - the README, the guides and the example programs are installed under
-    share/doc/morviply;
+    share/doc/morviply, with the Javadoc of the jar, and the XML
+    documentation of the assembly beside it;
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
@@ -124,7 +125,8 @@ def check_quoted_code():
 
 
 def check_docs_installed(prefix):
-    """The guides and the example programs are installed as they stand."""
+    """The guides and the example programs are installed as they stand, and
+    the API documentation of the jar and of the assembly beside them."""
     docs = prefix / "share" / "doc" / "morviply"
     examples = sorted((SOURCE / "examples").iterdir())
     for source in [*guides(), *examples]:
@@ -134,6 +136,17 @@ def check_docs_installed(prefix):
             fail(f"{name} is not installed in share/doc/morviply")
         elif installed.read_bytes() != source.read_bytes():
             fail(f"the installed {name} differs from the source")
+    if (prefix / "share" / "java" / "morviply.jar").exists():
+        for page in ("index.html", "morvi/PLY_Reader.html", "morvi/ModelData_IndexedTriangleSet.html"):
+            if not (docs / "java" / page).is_file():
+                fail(f"the Javadoc's {page} is not installed in share/doc/morviply/java")
+    assembly = prefix / "lib" / "MorviPLY.Net.dll"
+    if assembly.exists():
+        documentation = assembly.with_suffix(".xml")
+        if not documentation.is_file():
+            fail("MorviPLY.Net.xml is not installed beside the assembly")
+        elif "T:morvi.PLY_Reader" not in documentation.read_text():
+            fail("MorviPLY.Net.xml does not document morvi.PLY_Reader")
 
 
 def check_headers(prefix):
