@@ -3,12 +3,14 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// Progress of a read, from 0 to 100, and its cancellation: a handle on a
-// native status. Handles on one status (a reader's, say) share it: a
-// cancellation through one is seen through all. Disposing waits for the
-// calls that other threads make on the handle, or with it, to return, and
-// for its observer to return to a read; a call on a disposed one throws
-// ObjectDisposedException.
+/// <summary>
+/// Progress of a read, from 0 to 100, and its cancellation: a handle on a
+/// native status. Handles on one status (a reader's, say) share it: a
+/// cancellation through one is seen through all. Disposing waits for the
+/// calls that other threads make on the handle, or with it, to return, and
+/// for its observer to return to a read; a call on a disposed one throws
+/// ObjectDisposedException.
+/// </summary>
 public class Base_ProgressStatus : IDisposable {
   private readonly NativeHandle handle;
   // The native side keeps only a function pointer to it.
@@ -18,7 +20,7 @@ public class Base_ProgressStatus : IDisposable {
     handle = new NativeHandle(this, cPtr, "progress status");
   }
 
-  // A status of its own, at 0 and not cancelled.
+  /// <summary>A status of its own, at 0 and not cancelled.</summary>
   public Base_ProgressStatus()
     : this(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.new_Base_ProgressStatus())) {
   }
@@ -28,11 +30,12 @@ public class Base_ProgressStatus : IDisposable {
     return status == null ? null : status.handle;
   }
 
+  /// <summary>Releases the handle of one that was not disposed of.</summary>
   ~Base_ProgressStatus() {
     Dispose();
   }
 
-  // Releases this handle, and with it the observer set through it.
+  /// <summary>Releases this handle, and with it the observer set through it.</summary>
   public void Dispose() {
     HandleRef status = NativeHandle.Dispose(handle, null);
     if (status.Handle != IntPtr.Zero) {
@@ -45,7 +48,7 @@ public class Base_ProgressStatus : IDisposable {
     GC.SuppressFinalize(this);
   }
 
-  // Asks the read to stop at its next record; may be called from any thread.
+  /// <summary>Asks the read to stop at its next record; may be called from any thread.</summary>
   public void Cancel() {
     handle.Run(status => {
       MorviCorePINVOKE.Base_ProgressStatus_Cancel(status);
@@ -53,11 +56,12 @@ public class Base_ProgressStatus : IDisposable {
     });
   }
 
+  /// <summary>Whether a cancellation was asked for and not reset since.</summary>
   public bool WasCanceled() {
     return handle.Call(status => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_ProgressStatus_WasCanceled(status)));
   }
 
-  // Back to 0 and not cancelled, for the next read.
+  /// <summary>Back to 0 and not cancelled, for the next read.</summary>
   public void Reset() {
     handle.Run(status => {
       MorviCorePINVOKE.Base_ProgressStatus_Reset(status);
@@ -65,15 +69,17 @@ public class Base_ProgressStatus : IDisposable {
     });
   }
 
-  // The value reached, from 0 to 100.
+  /// <summary>The value reached, from 0 to 100.</summary>
   public double Value() {
     return handle.Call(status => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_ProgressStatus_Value(status)));
   }
 
-  // Has the observer told of the value, on the reading thread, whenever it
-  // has moved on by at least 0.05 and when it reaches 100; null removes the
-  // observer. An exception that the observer throws cancels the read, and
-  // ReadFile throws it. The observer lasts as long as this handle.
+  /// <summary>
+  /// Has the observer told of the value, on the reading thread, whenever it
+  /// has moved on by at least 0.05 and when it reaches 100; null removes the
+  /// observer. An exception that the observer throws cancels the read, and
+  /// ReadFile throws it. The observer lasts as long as this handle.
+  /// </summary>
   public void SetObserver(Action<double> observer) {
     MorviCorePINVOKE.ObserverCallback callback = null;
     if (observer != null) {

@@ -3,18 +3,20 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// The host's reader base: the address of the Base_Reader part of a reader.
-// The proxy of the reader's format owns and releases the native object.
-// Errors met while reading are thrown as managed exceptions: PLY_ReadError
-// for a file that cannot be read as it stands, BadLexicalCastException for a
-// number that does not convert, OutOfMemoryException when the host
-// allocator has no memory left.
-//
-// Disposing of a reader that another thread is calling waits for the call
-// to return, and cancels a read first (through the reader's progress status,
-// which stays cancelled). A call on a disposed reader throws
-// ObjectDisposedException; disposing of a reader from inside a call on it,
-// as from the observer of its own read, throws InvalidOperationException.
+/// <summary>
+/// The host's reader base: the address of the Base_Reader part of a reader.
+/// The proxy of the reader's format owns and releases the native object.
+/// Errors met while reading are thrown as managed exceptions: PLY_ReadError
+/// for a file that cannot be read as it stands, BadLexicalCastException for a
+/// number that does not convert, OutOfMemoryException when the host
+/// allocator has no memory left.
+///
+/// Disposing of a reader that another thread is calling waits for the call
+/// to return, and cancels a read first (through the reader's progress status,
+/// which stays cancelled). A call on a disposed reader throws
+/// ObjectDisposedException; disposing of a reader from inside a call on it,
+/// as from the observer of its own read, throws InvalidOperationException.
+/// </summary>
 public class Base_Reader : IDisposable {
   private readonly NativeHandle handle;
 
@@ -27,7 +29,7 @@ public class Base_Reader : IDisposable {
     return reader == null ? new HandleRef(null, IntPtr.Zero) : reader.handle.Address;
   }
 
-  // A proxy of the host base owns no native object.
+  /// <summary>Ends the calls on the reader as the class says; the proxy of its format releases the native object.</summary>
   public virtual void Dispose() {
     DisposeHandle();
   }
@@ -44,28 +46,32 @@ public class Base_Reader : IDisposable {
     return handle.Call(call);
   }
 
-  // Reads a file. False for an empty path, a file that does not open or a
-  // read that was cancelled, also by disposing of the reader; what a
-  // cancelled read got to stays with the reader for Transfer.
+  /// <summary>
+  /// Reads a file. False for an empty path, a file that does not open or a
+  /// read that was cancelled, also by disposing of the reader; what a
+  /// cancelled read got to stays with the reader for Transfer.
+  /// </summary>
   public bool ReadFile(string path) {
     return handle.CallStoppable(
       reader => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_Reader_ReadFile(reader, path)));
   }
 
-  // Adds what the last read collected to the model.
+  /// <summary>Adds what the last read collected to the model.</summary>
   public bool Transfer(ModelData_Model model) {
     return handle.Call(reader => NativeHandle.Call(ModelData_Model.Handle(model),
       modelAddress => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_Reader_Transfer(reader, modelAddress))));
   }
 
-  // A new handle on the status that reads report to and are cancelled
-  // through; the caller disposes of it.
+  /// <summary>
+  /// A new handle on the status that reads report to and are cancelled
+  /// through; the caller disposes of it.
+  /// </summary>
   public Base_ProgressStatus ProgressStatus() {
     return new Base_ProgressStatus(
       handle.Call(reader => MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.Base_Reader_ProgressStatus(reader))));
   }
 
-  // Makes later reads report to, and be cancelled through, the given status.
+  /// <summary>Makes later reads report to, and be cancelled through, the given status.</summary>
   public void SetProgressStatus(Base_ProgressStatus status) {
     handle.Run(reader => NativeHandle.Run(Base_ProgressStatus.Handle(status), statusAddress => {
       MorviCorePINVOKE.Base_Reader_SetProgressStatus(reader, statusAddress);
@@ -73,7 +79,7 @@ public class Base_Reader : IDisposable {
     }));
   }
 
-  // The share of a whole import, in percent, that ReadFile accounts for.
+  /// <summary>The share of a whole import, in percent, that ReadFile accounts for.</summary>
   public float ReadShareOfProgress() {
     return handle.Call(reader => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_Reader_ReadShareOfProgress(reader)));
   }

@@ -3,11 +3,13 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// The host's settings of every reader, on the Base_ReaderParameters part of
-// a parameters object. The proxy of the parameters' format owns and releases
-// the native object. Disposing waits for the calls that other threads make
-// on the object, or with it, to return; a call on a disposed one throws
-// ObjectDisposedException.
+/// <summary>
+/// The host's settings of every reader, on the Base_ReaderParameters part of
+/// a parameters object. The proxy of the parameters' format owns and releases
+/// the native object. Disposing waits for the calls that other threads make
+/// on the object, or with it, to return; a call on a disposed one throws
+/// ObjectDisposedException.
+/// </summary>
 public class Base_ReaderParameters : IDisposable {
   private readonly NativeHandle handle;
 
@@ -25,7 +27,7 @@ public class Base_ReaderParameters : IDisposable {
     return parameters == null ? null : parameters.handle;
   }
 
-  // A proxy of the host base owns no native object.
+  /// <summary>Ends the calls on the parameters; the proxy of their format releases the native handle.</summary>
   public virtual void Dispose() {
     DisposeHandle();
   }
@@ -37,15 +39,17 @@ public class Base_ReaderParameters : IDisposable {
     return NativeHandle.Dispose(handle, null);
   }
 
+  /// <summary>The host's delayed conversion setting.</summary>
   public bool DelayedConversion() {
     return handle.Call(parameters => MorviCorePINVOKE.Base_ReaderParameters_DelayedConversion(parameters));
   }
 
+  /// <summary>Changes the delayed conversion setting.</summary>
   public void SetDelayedConversion(bool value) {
     handle.Run(parameters => MorviCorePINVOKE.Base_ReaderParameters_SetDelayedConversion(parameters, value));
   }
 
-  // The number of handles, readers included, that share the implementation.
+  /// <summary>The number of handles, readers included, that share the implementation.</summary>
   public long UseCount() {
     return handle.Call(parameters => MorviCorePINVOKE.Base_ReaderParameters_UseCount(parameters));
   }

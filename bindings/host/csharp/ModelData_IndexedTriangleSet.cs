@@ -3,12 +3,14 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// The host's polygon mesh: points, polygons of any vertex count given as
-// indices into the points, and optionally colours given per polygon corner
-// as indices into the colours. A handle on a native set; each array comes
-// whole from one call.
-// Disposing waits for the calls that other threads make on it to return; a
-// call on a disposed one throws ObjectDisposedException.
+/// <summary>
+/// The host's polygon mesh: points, polygons of any vertex count given as
+/// indices into the points, and optionally colours given per polygon corner
+/// as indices into the colours. A handle on a native set; each array comes
+/// whole from one call.
+/// Disposing waits for the calls that other threads make on it to return; a
+/// call on a disposed one throws ObjectDisposedException.
+/// </summary>
 public class ModelData_IndexedTriangleSet : IDisposable {
   private readonly NativeHandle handle;
 
@@ -16,10 +18,12 @@ public class ModelData_IndexedTriangleSet : IDisposable {
     handle = new NativeHandle(this, cPtr, "indexed triangle set");
   }
 
+  /// <summary>Releases the native set of a handle that was not disposed of.</summary>
   ~ModelData_IndexedTriangleSet() {
     Dispose();
   }
 
+  /// <summary>Releases this handle on the set; the representation keeps the set.</summary>
   public void Dispose() {
     HandleRef set = NativeHandle.Dispose(handle, null);
     if (set.Handle != IntPtr.Zero) {
@@ -32,33 +36,37 @@ public class ModelData_IndexedTriangleSet : IDisposable {
     return handle.Call(set => MorviCorePINVOKE.Checked(entryPoint(set)));
   }
 
+  /// <summary>The number of points.</summary>
   public long NumberOfPoints() {
     return Count(MorviCorePINVOKE.ModelData_IndexedTriangleSet_NumberOfPoints);
   }
 
+  /// <summary>The number of polygons.</summary>
   public long NumberOfPolygons() {
     return Count(MorviCorePINVOKE.ModelData_IndexedTriangleSet_NumberOfPolygons);
   }
 
-  // The sum of the polygons' vertex counts.
+  /// <summary>The sum of the polygons' vertex counts.</summary>
   public long NumberOfCorners() {
     return Count(MorviCorePINVOKE.ModelData_IndexedTriangleSet_NumberOfCorners);
   }
 
+  /// <summary>The number of colours; 0 for a mesh without colours.</summary>
   public long NumberOfColors() {
     return Count(MorviCorePINVOKE.ModelData_IndexedTriangleSet_NumberOfColors);
   }
 
+  /// <summary>The number of colour indices: one per corner, or 0 for a mesh without colours.</summary>
   public long NumberOfColorIndices() {
     return Count(MorviCorePINVOKE.ModelData_IndexedTriangleSet_NumberOfColorIndices);
   }
 
-  // Polygons with fewer than three corners or a corner outside the points.
+  /// <summary>Polygons with fewer than three corners or a corner outside the points.</summary>
   public long NumberOfInvalidPolygons() {
     return Count(MorviCorePINVOKE.ModelData_IndexedTriangleSet_NumberOfInvalidPolygons);
   }
 
-  // The points as x, y, z of the first, then of the second, and so on.
+  /// <summary>The points as x, y, z of the first, then of the second, and so on.</summary>
   public double[] Points() {
     double[] values = new double[3 * NumberOfPoints()];
     handle.Run(set => {
@@ -68,7 +76,7 @@ public class ModelData_IndexedTriangleSet : IDisposable {
     return values;
   }
 
-  // The vertex count of each polygon.
+  /// <summary>The vertex count of each polygon.</summary>
   public int[] VertexCounts() {
     int[] values = new int[NumberOfPolygons()];
     handle.Run(set => {
@@ -78,7 +86,7 @@ public class ModelData_IndexedTriangleSet : IDisposable {
     return values;
   }
 
-  // The point index of each corner, polygon after polygon.
+  /// <summary>The point index of each corner, polygon after polygon.</summary>
   public int[] Indices() {
     int[] values = new int[NumberOfCorners()];
     handle.Run(set => {
@@ -88,7 +96,7 @@ public class ModelData_IndexedTriangleSet : IDisposable {
     return values;
   }
 
-  // The colours as red, green, blue, alpha of the first, then of the second, and so on.
+  /// <summary>The colours as red, green, blue, alpha of the first, then of the second, and so on.</summary>
   public float[] Colors() {
     float[] values = new float[4 * NumberOfColors()];
     handle.Run(set => {
@@ -98,7 +106,7 @@ public class ModelData_IndexedTriangleSet : IDisposable {
     return values;
   }
 
-  // The colour index of each corner, in corner order.
+  /// <summary>The colour index of each corner, in corner order.</summary>
   public int[] ColorIndices() {
     int[] values = new int[NumberOfColorIndices()];
     handle.Run(set => {

@@ -3,10 +3,12 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// A named element of a model holding one representation: a handle on a
-// native part.
-// Disposing waits for the calls that other threads make on it to return; a
-// call on a disposed one throws ObjectDisposedException.
+/// <summary>
+/// A named element of a model holding one representation: a handle on a
+/// native part.
+/// Disposing waits for the calls that other threads make on it to return; a
+/// call on a disposed one throws ObjectDisposedException.
+/// </summary>
 public class ModelData_Part : IDisposable {
   private readonly NativeHandle handle;
 
@@ -14,10 +16,12 @@ public class ModelData_Part : IDisposable {
     handle = new NativeHandle(this, cPtr, "part");
   }
 
+  /// <summary>Releases the native part of a handle that was not disposed of.</summary>
   ~ModelData_Part() {
     Dispose();
   }
 
+  /// <summary>Releases the handle; the model keeps its part.</summary>
   public void Dispose() {
     HandleRef part = NativeHandle.Dispose(handle, null);
     if (part.Handle != IntPtr.Zero) {
@@ -26,6 +30,7 @@ public class ModelData_Part : IDisposable {
     GC.SuppressFinalize(this);
   }
 
+  /// <summary>The part's name; the PLY reader's part has an empty one.</summary>
   public string Name() {
     return handle.Call(part => {
       long length = MorviCorePINVOKE.Checked(MorviCorePINVOKE.ModelData_Part_Name(part, null, 0));
@@ -36,7 +41,7 @@ public class ModelData_Part : IDisposable {
     });
   }
 
-  // A new handle on the part's representation; the caller disposes of it.
+  /// <summary>A new handle on the part's representation; the caller disposes of it.</summary>
   public ModelData_PolyRepresentation Representation() {
     return new ModelData_PolyRepresentation(
       handle.Call(part => MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_Part_Representation(part))));
