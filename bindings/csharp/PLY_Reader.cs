@@ -3,7 +3,9 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// The PLY reader: a handle on a native PLY_Reader, which it owns.
+/// <summary>
+/// The PLY reader: a handle on a native PLY_Reader, which it owns.
+/// </summary>
 public class PLY_Reader : Base_Reader {
   private HandleRef swigCPtr;
   private bool swigCMemOwn;
@@ -14,6 +16,7 @@ public class PLY_Reader : Base_Reader {
     swigCPtr = new HandleRef(this, cPtr);
   }
 
+  /// <summary>A new native reader with the default parameters, owned by this handle.</summary>
   public PLY_Reader()
     : this(MorviPLYPINVOKE.TakeNew(MorviPLYPINVOKE.new_PLY_Reader()), true) {
   }
@@ -22,10 +25,12 @@ public class PLY_Reader : Base_Reader {
     return reader == null ? new HandleRef(null, IntPtr.Zero) : reader.swigCPtr;
   }
 
+  /// <summary>Releases the native reader of a handle that was not disposed of.</summary>
   ~PLY_Reader() {
     Dispose();
   }
 
+  /// <summary>Releases the native reader and everything it read.</summary>
   public override void Dispose() {
     lock (this) {
       if (swigCPtr.Handle != IntPtr.Zero) {
@@ -40,15 +45,19 @@ public class PLY_Reader : Base_Reader {
     }
   }
 
-  // A new handle on the reader's parameters: changes through it are the
-  // reader's. The caller disposes of it.
+  /// <summary>
+  /// A new handle on the reader's parameters: changes through it are the
+  /// reader's. The caller disposes of it.
+  /// </summary>
   public PLY_ReaderParameters Parameters() {
     IntPtr cPtr = MorviPLYPINVOKE.PLY_Reader_Parameters(swigCPtr);
     return new PLY_ReaderParameters(MorviPLYPINVOKE.TakeNew(cPtr), true);
   }
 
-  // Makes the reader share the implementation of the given parameters; null
-  // throws ArgumentNullException and leaves the reader as it was.
+  /// <summary>
+  /// Makes the reader share the implementation of the given parameters; null
+  /// throws ArgumentNullException and leaves the reader as it was.
+  /// </summary>
   public void SetParameters(PLY_ReaderParameters parameters) {
     MorviPLYPINVOKE.PLY_Reader_SetParameters(swigCPtr, PLY_ReaderParameters.getCPtr(parameters));
     MorviPLYPINVOKE.ThrowPending();

@@ -3,10 +3,12 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// Settings of the PLY reader: a handle on a native PLY_ReaderParameters,
-// whose implementation object it may share with other handles and with
-// readers. Disposing of it releases this handle only; the implementation
-// lives on while another handle or a reader shares it.
+/// <summary>
+/// Settings of the PLY reader: a handle on a native PLY_ReaderParameters,
+/// whose implementation object it may share with other handles and with
+/// readers. Disposing of it releases this handle only; the implementation
+/// lives on while another handle or a reader shares it.
+/// </summary>
 public class PLY_ReaderParameters : Base_ReaderParameters {
   private HandleRef swigCPtr;
   private bool swigCMemOwn;
@@ -17,7 +19,9 @@ public class PLY_ReaderParameters : Base_ReaderParameters {
     swigCPtr = new HandleRef(this, cPtr);
   }
 
-  // A handle on a new implementation with the host's defaults.
+  /// <summary>
+  /// A handle on a new implementation with the host's defaults.
+  /// </summary>
   public PLY_ReaderParameters()
     : this(MorviPLYPINVOKE.TakeNew(MorviPLYPINVOKE.new_PLY_ReaderParameters()), true) {
   }
@@ -26,10 +30,12 @@ public class PLY_ReaderParameters : Base_ReaderParameters {
     return parameters == null ? new HandleRef(null, IntPtr.Zero) : parameters.swigCPtr;
   }
 
+  /// <summary>Releases the handle of one that was not disposed of.</summary>
   ~PLY_ReaderParameters() {
     Dispose();
   }
 
+  /// <summary>Releases this handle; the implementation lives on while another handle or a reader shares it.</summary>
   public override void Dispose() {
     lock (this) {
       if (swigCPtr.Handle != IntPtr.Zero) {

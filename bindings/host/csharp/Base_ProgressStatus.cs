@@ -3,9 +3,11 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// Progress of a read, from 0 to 100, and its cancellation: a handle on a
-// native status. Handles on one status (a reader's, say) share it: a
-// cancellation through one is seen through all.
+/// <summary>
+/// Progress of a read, from 0 to 100, and its cancellation: a handle on a
+/// native status. Handles on one status (a reader's, say) share it: a
+/// cancellation through one is seen through all.
+/// </summary>
 public class Base_ProgressStatus : IDisposable {
   private HandleRef swigCPtr;
   // The native side keeps only a function pointer to it.
@@ -15,7 +17,9 @@ public class Base_ProgressStatus : IDisposable {
     swigCPtr = new HandleRef(this, cPtr);
   }
 
-  // A status of its own, at 0 and not cancelled.
+  /// <summary>
+  /// A status of its own, at 0 and not cancelled.
+  /// </summary>
   public Base_ProgressStatus()
     : this(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.new_Base_ProgressStatus())) {
   }
@@ -24,11 +28,14 @@ public class Base_ProgressStatus : IDisposable {
     return status == null ? new HandleRef(null, IntPtr.Zero) : status.swigCPtr;
   }
 
+  /// <summary>Releases the handle of one that was not disposed of.</summary>
   ~Base_ProgressStatus() {
     Dispose();
   }
 
-  // Releases this handle, and with it the observer set through it.
+  /// <summary>
+  /// Releases this handle, and with it the observer set through it.
+  /// </summary>
   public void Dispose() {
     lock (this) {
       if (swigCPtr.Handle != IntPtr.Zero) {
@@ -42,35 +49,44 @@ public class Base_ProgressStatus : IDisposable {
     }
   }
 
-  // Asks the read to stop at its next record; may be called from any thread.
+  /// <summary>
+  /// Asks the read to stop at its next record; may be called from any thread.
+  /// </summary>
   public void Cancel() {
     MorviCorePINVOKE.Base_ProgressStatus_Cancel(swigCPtr);
     MorviCorePINVOKE.ThrowPending();
   }
 
+  /// <summary>Whether a cancellation was asked for and not reset since.</summary>
   public bool WasCanceled() {
     bool canceled = MorviCorePINVOKE.Base_ProgressStatus_WasCanceled(swigCPtr);
     MorviCorePINVOKE.ThrowPending();
     return canceled;
   }
 
-  // Back to 0 and not cancelled, for the next read.
+  /// <summary>
+  /// Back to 0 and not cancelled, for the next read.
+  /// </summary>
   public void Reset() {
     MorviCorePINVOKE.Base_ProgressStatus_Reset(swigCPtr);
     MorviCorePINVOKE.ThrowPending();
   }
 
-  // The value reached, from 0 to 100.
+  /// <summary>
+  /// The value reached, from 0 to 100.
+  /// </summary>
   public double Value() {
     double value = MorviCorePINVOKE.Base_ProgressStatus_Value(swigCPtr);
     MorviCorePINVOKE.ThrowPending();
     return value;
   }
 
-  // Has the observer told of the value, on the reading thread, whenever it
-  // has moved on by at least 0.05 and when it reaches 100; null removes the
-  // observer. An exception that the observer throws cancels the read, and
-  // ReadFile throws it. The observer lasts as long as this handle.
+  /// <summary>
+  /// Has the observer told of the value, on the reading thread, whenever it
+  /// has moved on by at least 0.05 and when it reaches 100; null removes the
+  /// observer. An exception that the observer throws cancels the read, and
+  /// ReadFile throws it. The observer lasts as long as this handle.
+  /// </summary>
   public void SetObserver(Action<double> observer) {
     MorviCorePINVOKE.ObserverCallback callback = null;
     if (observer != null) {

@@ -3,8 +3,10 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// A model: the roots of a scene graph; a handle on a native model, which
-// keeps what a reader's Transfer adds to it.
+/// <summary>
+/// A model: the roots of a scene graph; a handle on a native model, which
+/// keeps what a reader's Transfer adds to it.
+/// </summary>
 public class ModelData_Model : IDisposable {
   private HandleRef swigCPtr;
 
@@ -12,7 +14,9 @@ public class ModelData_Model : IDisposable {
     swigCPtr = new HandleRef(this, cPtr);
   }
 
-  // An empty model.
+  /// <summary>
+  /// An empty model.
+  /// </summary>
   public ModelData_Model()
     : this(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.new_ModelData_Model())) {
   }
@@ -21,10 +25,12 @@ public class ModelData_Model : IDisposable {
     return obj == null ? new HandleRef(null, IntPtr.Zero) : obj.swigCPtr;
   }
 
+  /// <summary>Releases the native model of a handle that was not disposed of.</summary>
   ~ModelData_Model() {
     Dispose();
   }
 
+  /// <summary>Releases the native model.</summary>
   public void Dispose() {
     lock (this) {
       if (swigCPtr.Handle != IntPtr.Zero) {
@@ -35,14 +41,17 @@ public class ModelData_Model : IDisposable {
     }
   }
 
+  /// <summary>The number of parts at the model's root.</summary>
   public long NumberOfRoots() {
     long count = MorviCorePINVOKE.ModelData_Model_NumberOfRoots(swigCPtr);
     MorviCorePINVOKE.ThrowPending();
     return count;
   }
 
-  // A new handle on root `index`; the caller disposes of it. Throws
-  // ArgumentOutOfRangeException for an index past the roots.
+  /// <summary>
+  /// A new handle on root `index`; the caller disposes of it. Throws
+  /// ArgumentOutOfRangeException for an index past the roots.
+  /// </summary>
   public ModelData_Part Root(long index) {
     return new ModelData_Part(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_Model_Root(swigCPtr, index)));
   }

@@ -3,8 +3,10 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// A named element of a model holding one representation: a handle on a
-// native part.
+/// <summary>
+/// A named element of a model holding one representation: a handle on a
+/// native part.
+/// </summary>
 public class ModelData_Part : IDisposable {
   private HandleRef swigCPtr;
 
@@ -12,10 +14,12 @@ public class ModelData_Part : IDisposable {
     swigCPtr = new HandleRef(this, cPtr);
   }
 
+  /// <summary>Releases the native part of a handle that was not disposed of.</summary>
   ~ModelData_Part() {
     Dispose();
   }
 
+  /// <summary>Releases the handle; the model keeps its part.</summary>
   public void Dispose() {
     lock (this) {
       if (swigCPtr.Handle != IntPtr.Zero) {
@@ -26,6 +30,7 @@ public class ModelData_Part : IDisposable {
     }
   }
 
+  /// <summary>The part's name; the PLY reader's part has an empty one.</summary>
   public string Name() {
     long length = MorviCorePINVOKE.ModelData_Part_Name(swigCPtr, null, 0);
     MorviCorePINVOKE.ThrowPending();
@@ -35,7 +40,9 @@ public class ModelData_Part : IDisposable {
     return new string(units);
   }
 
-  // A new handle on the part's representation; the caller disposes of it.
+  /// <summary>
+  /// A new handle on the part's representation; the caller disposes of it.
+  /// </summary>
   public ModelData_PolyRepresentation Representation() {
     return new ModelData_PolyRepresentation(
       MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_Part_Representation(swigCPtr)));
