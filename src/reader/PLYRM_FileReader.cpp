@@ -12,10 +12,9 @@
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <boost/functional/hash.hpp>
+#include <boost/exception/get_error_info.hpp>
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <boost/utility/string_view.hpp>
-
-#include <boost/exception/get_error_info.hpp>
 
 #include <cstddef>
 #include <cstring>
@@ -145,6 +144,7 @@ bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& t
             aRecord->Accept (theVisitor);
         }
     } catch (const boost::bad_lexical_cast&) {
+        // The locator tells the two apart again, and raises in their stead.
         PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForRead (theDriver);
     } catch (const PLYRM_ReadError&) {
         PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForRead (theDriver);
