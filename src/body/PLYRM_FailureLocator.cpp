@@ -6,7 +6,8 @@
 #include "body/PLYRM_BodyMessage.hpp"
 #include "body/PLYRM_MalformedValue.hpp"
 #include "schema/PLYRM_Excerpt.hpp"
-#include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_FaceLayout.hpp"
+#include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
 #include "PLYRM_ReadError.hpp"
@@ -168,6 +169,26 @@ bool PLYRM_FailureLocator::IsSlot (int32_t theProperty) const
     return false;
 }
 
+bool PLYRM_FailureLocator::IsRead (int32_t theProperty) const
+{
+    const std::size_t aSlots = myElement.SlotProperties.size();
+    for (std::size_t aSlot = 0; aSlot < aSlots; ++aSlot) {
+        if (myElement.SlotProperties[aSlot] != theProperty) {
+            continue;
+        }
+        // A vertex's colour is read only as a whole, and a face's optional
+        // lists only from list lines: otherwise their lines are passed over.
+        if (const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (&myElement)) {
+            return aSlot < 3 || aVertex->ReadsColor();
+        }
+        if (dynamic_cast<const PLYSchema_FaceLayout*> (&myElement) && aSlot >= 1) {
+            return myElement.Properties[static_cast<std::size_t> (theProperty)].IsList;
+        }
+        return true;
+    }
+    return false;
+}
+
 PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii (uint64_t theRecordStart, bool theIsPassedOver) const
 {
     // A failed read has moved the source past the bytes it took, so the
@@ -209,7 +230,7 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii (uint64_t theRecordStart, boo
     for (int32_t aStep = 0; aCount > 0; ++aStep) {
         const int32_t p = aStep % aCount;
         const PLYSchema_Property& aProperty = myElement.Properties[static_cast<std::size_t> (p)];
-        const bool isRead = !theIsPassedOver && IsSlot (p);
+        const bool isRead = !theIsPassedOver && IsRead (p);
         aPlace.Property = p;
         aPlace.Item = 0;
         aPlace.ItemCount = 0;

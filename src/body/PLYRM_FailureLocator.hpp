@@ -53,6 +53,9 @@ private:
     PLYRM_FailurePlace FindBinary (uint64_t theRecordStart) const;
     int64_t ReadCount (uint64_t thePosition, const PLYSchema_Property& theProperty, int32_t theIndex) const;
     bool IsSlot (int32_t theProperty) const;
+    // Whether a reader takes the property's values (a walk must take them as
+    // it does), or they are passed over.
+    bool IsRead (int32_t theProperty) const;
     PLY_ErrorPlace ErrorPlace (const PLYRM_FailurePlace& thePlace, PLY_ErrorKind theKind) const;
 
     const PLYSchema_Element& myElement;
