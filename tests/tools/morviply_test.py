@@ -3,7 +3,9 @@
 program on the bundled samples and on small files written here, and checks
 its reports and exit statuses.
 
-Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments]
+Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments], with
+MORVIPLY_TYPE_KEYWORDS naming the table of type names that the build writes
+(type-keywords.txt beside the tool's build files).
 """
 
 import csv
@@ -72,8 +74,17 @@ def float32(value):
 
 # A reader of the few PLY layouts that the samples use, independent of the
 # plug-in, to compare its data with.
-TYPES = {"char": "b", "uchar": "B", "short": "h", "ushort": "H", "int": "i",
-         "uint": "I", "float": "f"}
+def type_codes():
+    """The struct code of each type name that the reader knows, from its
+    table written at build time (MORVIPLY_TYPE_KEYWORDS)."""
+    codes = {(1, "signed"): "b", (1, "unsigned"): "B", (2, "signed"): "h", (2, "unsigned"): "H",
+             (4, "signed"): "i", (4, "unsigned"): "I", (4, "float"): "f", (8, "float"): "d"}
+    table = pathlib.Path(os.environ["MORVIPLY_TYPE_KEYWORDS"]).read_text()
+    rows = [line.split() for line in table.splitlines()]
+    return {name: codes[int(width), kind] for name, width, kind in rows}
+
+
+TYPES = type_codes()
 
 
 def read_ply(path):
