@@ -35,8 +35,9 @@ endif()
 
 # mimalloc is a Debian package on Linux; the cross build has none, and a
 # native Windows build may bring one (vcpkg's, say) and turn this on. The
-# sanitizer builds keep the C allocator whatever the option says, also when
-# turned on in a build folder configured before.
+# sanitizer builds put the C allocator beneath the host allocator's wrapper
+# whatever the option says, also when turned on in a build folder configured
+# before: the sanitizers see its blocks, not mimalloc's.
 if(MORVIPLY_WINDOWS)
   set(morviply_mimalloc_default OFF)
 else()
