@@ -528,6 +528,8 @@ class Jobs(ToolTest):
         self.assertNotIn("\n", err)
         self.assertRegex(err, r"\r *\r$")
 
+    @unittest.skipIf(os.environ.get("MORVIPLY_SANITIZED"),
+                     "a sanitizer's allocator keeps freed memory back")
     def test_memory_holds_no_more_than_the_reads_in_progress(self):
         # While the first file is read, the other thread reads the second
         # over and over: each model is to go once its report is made, not
