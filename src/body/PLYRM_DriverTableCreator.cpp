@@ -61,7 +61,7 @@ public:
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
         if (!theReader || aDeclared.IsList) {
-            myRefusal.NoteNoReader (myElement, aProperty, "type", PLYRM_Refusal::DeclaredType (aDeclared), myFormat);
+            myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat);
         }
         myReads.push_back (aProperty);
     }
