@@ -514,15 +514,26 @@ class Jobs(ToolTest):
                 tool.send_signal(signal.SIGINT)
                 out, _ = tool.communicate(timeout=60)
                 self.assertEqual(tool.returncode, 130)
+                # A read that was a few records from its end when the signal
+                # came may still finish; every other read in progress stops
+                # where it was, and no later file starts.
                 if mode:
                     reports = [json.loads(line) for line in out.splitlines()]
                     self.assertEqual([r["file"] for r in reports], [str(f) for f in large])
+                    cancelled = [r for r in reports if r["cancelled"]]
+                    self.assertTrue(cancelled, "no read was cancelled")
                     for report in reports:
-                        self.assertReport(report, read=False, cancelled=True, error=None, parts=1)
-                        self.assertLess(report["points"], count)
+                        if report in cancelled:
+                            self.assertReport(report, read=False, error=None, parts=1)
+                            self.assertLess(report["points"], count)
+                        else:
+                            self.assertReport(report, read=True, error=None, points=count)
                 else:
-                    self.assertRegex(out.splitlines()[-1],
-                                     r"^6 files: 0 read, 0 failed, 4 cancelled, 2 not read, ")
+                    summary = re.match(r"^6 files: (\d) read, 0 failed, (\d) cancelled, 2 not read, ",
+                                       out.splitlines()[-1])
+                    self.assertTrue(summary, out.splitlines()[-1])
+                    self.assertEqual(int(summary[1]) + int(summary[2]), 4)
+                    self.assertGreater(int(summary[2]), 0)
 
     def test_one_progress_line_for_the_run(self):
         files = [self.write("large.ply", ascii_vertices(1000000)), SAMPLES / "cube.ply",
