@@ -1,11 +1,11 @@
 #include "body/PLYRM_FailureLocator.hpp"
 
-#include "body/PLYRM_AsciiFloatConversion.hpp"
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
+#include "text/PLYRM_AsciiFloatConversion.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
 #include "body/PLYRM_BodyMessage.hpp"
 #include "body/PLYRM_MalformedValue.hpp"
-#include "schema/PLYRM_Excerpt.hpp"
+#include "text/PLYRM_Excerpt.hpp"
 #include "schema/PLYSchema_FaceLayout.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
@@ -20,17 +20,6 @@ namespace morvi {
 namespace internal {
 
 namespace {
-
-// A word of an integer type, under any of PLY's names.
-bool IsIntegerWord (const PLYSchema_TypeWord& theType)
-{
-    return theType.Width >= 1 && theType.Width <= 4 && theType.Word.compare (0, 5, "float") != 0;
-}
-
-bool IsSignedWord (const PLYSchema_TypeWord& theType)
-{
-    return theType.Word.empty() || theType.Word[0] != 'u';
-}
 
 // The line, counted from 1, that holds byte `theOffset`; a line ends in LF,
 // CR LF or a lone CR.
@@ -221,7 +210,7 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii (uint64_t theRecordStart, boo
         if (!theIsRead) {
             return Take::PassedOver;
         }
-        return IsIntegerWord (theType) ? Take::Integer : Take::Float;
+        return theType.IsInteger() ? Take::Integer : Take::Float;
     };
     // Past the record's last property the walk goes on through the
     // properties again, so that a read out of step with them is still
@@ -338,7 +327,7 @@ int64_t PLYRM_FailureLocator::ReadCount (uint64_t thePosition, const PLYSchema_P
     }
     // A slot reads a 4-byte count as a signed value whatever its type; a
     // list passed over keeps an unsigned count.
-    if (!IsSignedWord (theProperty.CountType) && !(IsSlot (theIndex) && aWidth == 4)) {
+    if (theProperty.CountType.Kind == PLYSchema_NumberKind::UnsignedInteger && !(IsSlot (theIndex) && aWidth == 4)) {
         return static_cast<int64_t> (aBits);
     }
     switch (aWidth) {

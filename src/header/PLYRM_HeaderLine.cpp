@@ -1,6 +1,6 @@
 #include "header/PLYRM_HeaderLine.hpp"
 
-#include "schema/PLYRM_Excerpt.hpp"
+#include "text/PLYRM_Excerpt.hpp"
 
 namespace morvi {
 namespace internal {

@@ -1,4 +1,4 @@
-#include "schema/PLYRM_Excerpt.hpp"
+#include "text/PLYRM_Excerpt.hpp"
 
 namespace morvi {
 namespace internal {
