@@ -1,9 +1,7 @@
 #include "tools/HeaderUse.hpp"
 
-#include "schema/PLYSchema_FaceLayout.hpp"
-#include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
-#include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_SlotNames.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
@@ -16,23 +14,11 @@ namespace {
 using namespace morvi::internal;
 using morvi::Base_String;
 
-// The names of a layout's slots, in its slot order; nothing for an element
-// that is passed over.
-std::vector<const char*> SlotNames (const PLYSchema_Element& theElement)
+// Whether the slot is one of a face's optional lists, which a scalar line
+// leaves empty (a scalar in the vertex indices refuses the face).
+bool IsOptionalListSlot (const PLYSchema_Element& theElement, std::size_t theSlot)
 {
-    if (dynamic_cast<const PLYSchema_VertexLayout*> (&theElement)) {
-        return {"x", "y", "z", "red", "green", "blue"};
-    }
-    if (dynamic_cast<const PLYSchema_FaceLayout*> (&theElement)) {
-        return {"vertex indices", "second list", "third list"};
-    }
-    if (dynamic_cast<const PLYSchema_MultyTextureVertexLayout*> (&theElement)) {
-        return {"first value", "second value", "third value"};
-    }
-    if (dynamic_cast<const PLYSchema_MultyTextureFaceLayout*> (&theElement)) {
-        return {"first value", "second value", "list"};
-    }
-    return {};
+    return dynamic_cast<const PLYSchema_FaceLayout*> (&theElement) && theSlot >= 1;
 }
 
 HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
@@ -55,18 +41,23 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
         aProperty.Use = "passed over";
         anElement.Properties.push_back (aProperty);
     }
-    const std::vector<const char*> aSlots = SlotNames (theElement);
+    const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
     for (std::size_t aSlot = 0; aSlot < aSlots.size() && aSlot < theElement.SlotProperties.size(); ++aSlot) {
         const int32_t anIndex = theElement.SlotProperties[aSlot];
         if (anIndex < 0 || static_cast<std::size_t> (anIndex) >= anElement.Properties.size()) {
             continue;
         }
         HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
-        if (aVertex && aSlot >= 3 && !isColorRead) {
-            aProperty.Slot = aSlots[aSlot];
+        if (IsOptionalListSlot (theElement, aSlot)
+            && !theElement.Properties[static_cast<std::size_t> (anIndex)].IsList) {
+            aProperty.Slot = aSlots[aSlot].Name;
+            aProperty.Reason = std::string ("a scalar line stands where ") + aSlots[aSlot].Phrase
+                               + " is read: the line is passed over and " + aSlots[aSlot].Phrase + " stays empty";
+        } else if (aVertex && aSlot >= 3 && !isColorRead) {
+            aProperty.Slot = aSlots[aSlot].Name;
             aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
         } else {
-            aProperty.Use = aSlots[aSlot];
+            aProperty.Use = aSlots[aSlot].Name;
         }
     }
 

@@ -13,77 +13,84 @@ namespace internal {
 void PLYRM_Refusal::ThrowIfSet() const
 {
     if (myIsSet) {
-        throw PLYRM_ReadError (myMessage, myOffset);
+        throw PLYRM_ReadError (myMessage, myPlace);
     }
 }
 
 void PLYRM_Refusal::NoteNoFormat (const PLYSchema_Element& theElement)
 {
-    Note (PLYRM_BodyMessage::NoFormat (theElement), theElement.Offset);
+    Note (PLYRM_BodyMessage::NoFormat (theElement), PLY_ErrorKind::UnsupportedFormat, theElement, -1);
 }
 
 void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
                                  PLYSchema_Format theFormat)
 {
-    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat), theElement.Offset);
+    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat), PLY_ErrorKind::UnsupportedLayout,
+          theElement, -1);
 }
 
 void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                                   const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
-    NoteProperty (theElement, theProperty, theTypeKind, theTypeWord, "no reader", theFormat);
+    NoteProperty (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord), "no reader", theFormat);
+}
+
+void PLYRM_Refusal::NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty,
+                                        PLYSchema_Format theFormat)
+{
+    const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
+    NoteProperty (theElement, theProperty, "type", PLYSchema_DeclaredType (aProperty), "no reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty,
                                  PLYSchema_Format theFormat)
 {
     const Base_String& aWord = theElement.Properties[static_cast<std::size_t> (theProperty)].ValueType.Word;
-    NoteProperty (theElement, theProperty, "type", aWord, "no list reader", theFormat);
+    NoteProperty (theElement, theProperty, "type", PLYSchema_Text (aWord), "no list reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                                  const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
-    NoteProperty (theElement, theProperty, theTypeKind, theTypeWord, "no known width", theFormat);
+    NoteProperty (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord), "no known width", theFormat);
 }
 
 void PLYRM_Refusal::NoteNoCount (const PLYSchema_Element& theElement, int32_t theProperty,
                                  const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
-    NoteProperty (theElement, theProperty, "count type", theTypeWord, "no count reader", theFormat);
+    NoteProperty (theElement, theProperty, "count type", PLYSchema_Text (theTypeWord), "no count reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteRedeclared (const PLYSchema_Element& theElement)
 {
-    Note (PLYRM_BodyMessage::Redeclared (theElement), theElement.Offset);
+    Note (PLYRM_BodyMessage::Redeclared (theElement), PLY_ErrorKind::UnsupportedLayout, theElement, -1);
 }
 
-const char* PLYRM_Refusal::FormatWord (PLYSchema_Format theFormat)
+void PLYRM_Refusal::Note (const std::string& theMessage, PLY_ErrorKind theKind,
+                          const PLYSchema_Element& theElement, int32_t theProperty)
 {
-    return PLYSchema_FormatWord (theFormat);
-}
-
-Base_String PLYRM_Refusal::DeclaredType (const PLYSchema_Property& theProperty)
-{
-    const std::string aType = PLYSchema_DeclaredType (theProperty);
-    return Base_String (aType.data(), aType.size());
-}
-
-void PLYRM_Refusal::Note (const std::string& theMessage, uint64_t theOffset)
-{
-    if (!myIsSet) {
-        myIsSet = true;
-        myMessage = theMessage;
-        myOffset = theOffset;
+    if (myIsSet) {
+        return;
+    }
+    myIsSet = true;
+    myMessage = theMessage;
+    myPlace.Kind = theKind;
+    myPlace.Element = PLYSchema_Text (theElement.Name);
+    myPlace.Offset = theElement.Offset;
+    if (theProperty >= 0) {
+        const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
+        myPlace.Property = theProperty + 1;
+        myPlace.PropertyName = PLYSchema_Text (aProperty.Name);
+        myPlace.PropertyType = PLYSchema_DeclaredType (aProperty);
+        myPlace.Offset = aProperty.LineOffset;
     }
 }
 
 void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                                  const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat)
+                                  const std::string& theType, const char* theWhat, PLYSchema_Format theFormat)
 {
-    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord),
-                                              theWhat, theFormat),
-          theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset);
+    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat),
+          PLY_ErrorKind::UnsupportedType, theElement, theProperty);
 }
 
 } // namespace internal

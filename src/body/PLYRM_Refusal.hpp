@@ -5,6 +5,8 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include "PLY_ErrorPlace.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,10 @@ class PLYRM_Refusal
 public:
     bool IsSet() const { return myIsSet; }
 
-    // Throws PLYRM_ReadError with the reason, when one was noted.
+    // Throws PLYRM_ReadError with the reason, when one was noted; its place
+    // names the kind, the element and the property, and as the offset the
+    // line of the property or of the element. The header line is the read's
+    // to add: the refusal does not see the header's text.
     void ThrowIfSet() const;
 
     // The header names no known body format.
@@ -31,10 +36,14 @@ public:
     void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
                       PLYSchema_Format theFormat);
 
-    // The property's `theTypeKind` ("type", "count type", "item type") has no
-    // reader in the format.
+    // The property's `theTypeKind` ("count type", "item type") has no reader
+    // in the format.
     void NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                        const Base_String& theTypeWord, PLYSchema_Format theFormat);
+
+    // A scalar slot whose property, as declared ("list uchar int" for a
+    // list), has no reader in the format.
+    void NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
 
     // A list slot whose line declares a scalar.
     void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
@@ -50,20 +59,15 @@ public:
     // An element of a name already seen, declaring other properties.
     void NoteRedeclared (const PLYSchema_Element& theElement);
 
-    // The format's keyword as a header writes it.
-    static const char* FormatWord (PLYSchema_Format theFormat);
-
-    // How a property is declared, "list uchar int" for a list.
-    static Base_String DeclaredType (const PLYSchema_Property& theProperty);
-
 private:
-    void Note (const std::string& theMessage, uint64_t theOffset);
+    void Note (const std::string& theMessage, PLY_ErrorKind theKind, const PLYSchema_Element& theElement,
+               int32_t theProperty);
     void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                       const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat);
+                       const std::string& theType, const char* theWhat, PLYSchema_Format theFormat);
 
     bool myIsSet = false;
     std::string myMessage;
-    uint64_t myOffset = 0;
+    PLY_ErrorPlace myPlace;
 };
 
 } // namespace internal

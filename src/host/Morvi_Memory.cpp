@@ -9,10 +9,19 @@
 
 #if defined(MORVICORE_USE_MIMALLOC)
 #  include <mimalloc.h>
-#  if !defined(_WIN32)
-#    include <sys/mman.h>
-#    define MORVICORE_KEEPS_LARGE_BLOCK
+#endif
+
+// The kept block below returns a block's tail to the system with madvise.
+// It sits above either allocator beneath, so that the sanitizer builds,
+// which keep the C library's allocator for AddressSanitizer and
+// ThreadSanitizer to watch, run it as the release build does.
+#if !defined(_WIN32)
+#  include <sys/mman.h>
+#  include <sanitizer/asan_interface.h>
+#  if !defined(MORVICORE_USE_MIMALLOC)
+#    include <malloc.h>
 #  endif
+#  define MORVICORE_KEEPS_LARGE_BLOCK
 #endif
 
 // A reader makes several blocks per record, millions per file, so the path
@@ -32,7 +41,47 @@
 
 namespace {
 
+// The allocator beneath the wrapper.
+
+void* Malloc (std::size_t theSize)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_malloc (theSize);
+#else
+    return std::malloc (theSize == 0 ? 1 : theSize);
+#endif
+}
+
+void Free (void* theBlock)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    mi_free (theBlock);
+#else
+    std::free (theBlock);
+#endif
+}
+
 #if defined(MORVICORE_KEEPS_LARGE_BLOCK)
+
+void* MallocAligned (std::size_t theSize, std::size_t theAlignment)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_malloc_aligned (theSize, theAlignment);
+#else
+    // Not aligned_alloc, whose size must be a multiple of the alignment.
+    void* aBlock = nullptr;
+    return posix_memalign (&aBlock, theAlignment, theSize) == 0 ? aBlock : nullptr;
+#endif
+}
+
+std::size_t UsableSize (void* theBlock)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_usable_size (theBlock);
+#else
+    return malloc_usable_size (theBlock);
+#endif
+}
 
 // A read gives back large arrays (the file's contents, the converter's
 // points) just before it makes others of a like size, and mimalloc returns
@@ -47,6 +96,10 @@ namespace {
 // Large blocks are aligned to theLargeAlignment, so that giving back a small
 // block, millions of times a read, costs one test of its address: asking
 // mimalloc for a block's size would cost more than giving it back.
+// To AddressSanitizer a kept block is still a block in use: it is poisoned
+// while kept, and only the bytes asked for are unpoisoned when it is handed
+// on, so that a use after free of a large block, or a read past its end,
+// is reported as it would be without the kept block.
 constexpr std::size_t theLargeBlock = std::size_t (4) << 20;
 constexpr std::size_t theLargePage = std::size_t (2) << 20;
 constexpr std::size_t theLargeAlignment = std::size_t (64) << 10;
@@ -71,8 +124,9 @@ std::size_t theKeptSize = 0;         // usable bytes of theKeptBlock
         }
     }
     if (!aBlock) {
-        return mi_malloc_aligned (theSize, theLargeAlignment);
+        return MallocAligned (theSize, theLargeAlignment);
     }
+    ASAN_UNPOISON_MEMORY_REGION (aBlock, theSize);
     const std::uintptr_t aStart = reinterpret_cast<std::uintptr_t> (aBlock);
     const std::uintptr_t aTail = (aStart + theSize + theLargePage - 1) & ~std::uintptr_t (theLargePage - 1);
     const std::uintptr_t anEnd = (aStart + aSize) & ~std::uintptr_t (theLargePage - 1);
@@ -86,15 +140,16 @@ std::size_t theKeptSize = 0;         // usable bytes of theKeptBlock
 // than the one kept; whichever is not kept is given back.
 [[gnu::noinline]] void KeepOrFree (void* theBlock)
 {
-    const std::size_t aSize = mi_usable_size (theBlock);
+    const std::size_t aSize = UsableSize (theBlock);
     if (aSize >= theLargeBlock && aSize <= theLargestKept) {
         const std::lock_guard<std::mutex> aLock (theKeptMutex);
         if (aSize > theKeptSize) {
+            ASAN_POISON_MEMORY_REGION (theBlock, aSize);
             std::swap (theBlock, theKeptBlock);
             theKeptSize = aSize;
         }
     }
-    mi_free (theBlock);
+    Free (theBlock);
 }
 
 #endif
@@ -106,11 +161,7 @@ void* TakeBlock (std::size_t theSize)
         return TakeLargeBlock (theSize);
     }
 #endif
-#if defined(MORVICORE_USE_MIMALLOC)
-    return mi_malloc (theSize);
-#else
-    return std::malloc (theSize == 0 ? 1 : theSize);
-#endif
+    return Malloc (theSize);
 }
 
 void GiveBack (void* theBlock)
@@ -121,11 +172,7 @@ void GiveBack (void* theBlock)
         return;
     }
 #endif
-#if defined(MORVICORE_USE_MIMALLOC)
-    mi_free (theBlock);
-#else
-    std::free (theBlock);
-#endif
+    Free (theBlock);
 }
 
 #if defined(MORVICORE_USE_MIMALLOC)

@@ -3,7 +3,9 @@
 program on the bundled samples and on small files written here, and checks
 its reports and exit statuses.
 
-Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments]
+Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments], with
+MORVIPLY_TYPE_KEYWORDS naming the table of type names that the build writes
+(type-keywords.txt beside the tool's build files).
 """
 
 import csv
@@ -25,12 +27,21 @@ import threading
 import time
 import unittest
 
+import error_places
+
 TOOL = None
 SAMPLES = None
 
 KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
         "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
 DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
+ERROR_KEYS = ["kind", "step", "type", "message"] + error_places.PLACE
+
+
+def unplaced(**fields):
+    """An error object whose place is not known at all (a file that did not
+    open)."""
+    return {**fields, **{key: None for key in error_places.PLACE}}
 
 # What each sample gives, worked out from its header. The prism's fourth to
 # sixth vertex properties are its normals: the colour slots are bound by
@@ -72,8 +83,17 @@ def float32(value):
 
 # A reader of the few PLY layouts that the samples use, independent of the
 # plug-in, to compare its data with.
-TYPES = {"char": "b", "uchar": "B", "short": "h", "ushort": "H", "int": "i",
-         "uint": "I", "float": "f"}
+def type_codes():
+    """The struct code of each type name that the reader knows, from its
+    table written at build time (MORVIPLY_TYPE_KEYWORDS)."""
+    codes = {(1, "signed"): "b", (1, "unsigned"): "B", (2, "signed"): "h", (2, "unsigned"): "H",
+             (4, "signed"): "i", (4, "unsigned"): "I", (4, "float"): "f", (8, "float"): "d"}
+    table = pathlib.Path(os.environ["MORVIPLY_TYPE_KEYWORDS"]).read_text()
+    rows = [line.split() for line in table.splitlines()]
+    return {name: codes[int(width), kind] for name, width, kind in rows}
+
+
+TYPES = type_codes()
 
 
 def read_ply(path):
@@ -211,7 +231,10 @@ class ExitStatus(ToolTest):
         for arguments in ([], ["--bogus", "a.ply"], ["--cancel-at", "101", "a.ply"],
                           ["--cancel-at", "half", "a.ply"], ["--cancel-at", "nan", "a.ply"],
                           ["--progress", "--no-progress", "a.ply"],
-                          ["--fail-allocations", "header", "a.ply"]):
+                          ["--fail-allocations", "header", "a.ply"],
+                          ["-j", "0", "a.ply"], ["--jobs", "two", "a.ply"],
+                          # The failing allocator is the whole process's.
+                          ["-j", "2", "--fail-allocations", "read", "a.ply"]):
             with self.subTest(arguments):
                 status, out, err = run(*arguments)
                 self.assertEqual(status, 2)
@@ -229,8 +252,8 @@ class ExitStatus(ToolTest):
         status, [report], _ = run("--json", path)
         self.assertEqual(status, 1)
         self.assertReport(report, recognized=True, read=False, cancelled=False,
-                          error={"kind": "cannot open", "step": "open", "type": None,
-                                 "message": "no such file"},
+                          error=unplaced(kind="cannot open", step="open", type=None,
+                                         message="no such file"),
                           parts=1, points=0, polygons=0, polygon_sizes={}, bbox=None)
 
     def test_unrecognised_file_is_not_read(self):
@@ -246,7 +269,7 @@ class ExitStatus(ToolTest):
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
             ("bad-token.ply", self.MALFORMED, "malformed value",
-             "morvi::internal::PLYRM_MalformedValue",
+             "boost::wrapexcept<morvi::internal::PLYRM_MalformedValue>",
              'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
              'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
@@ -263,8 +286,10 @@ class ExitStatus(ToolTest):
             with self.subTest(name):
                 status, [report], _ = run("--json", "--dump", self.write(name, content))
                 self.assertEqual(status, 3)
-                self.assertEqual(report["error"], {"kind": kind, "step": "read", "type": error_type,
-                                                   "message": message})
+                self.assertEqual(list(report["error"]), ERROR_KEYS)
+                self.assertEqual({key: report["error"][key] for key in ERROR_KEYS[:4]},
+                                 {"kind": kind, "step": "read", "type": error_type,
+                                  "message": message})
                 self.assertReport(report, recognized=True, read=None, parts=1,
                                   points=len(points), point_data=points)
 
@@ -312,7 +337,9 @@ class Interrupt(ToolTest):
                           f"element vertex {count}\nproperty float x\nproperty float y\n"
                           "property float z\nend_header\n" + "1 2 3\n" * count)
         # Run from a background job, the tool would inherit Ctrl-C ignored.
-        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path), str(SAMPLES / "cube.ply")],
+        # One file at a time: the second is not started while the first is read.
+        tool = subprocess.Popen([TOOL, "-j", "1", "--json", "--progress", str(path),
+                                 str(SAMPLES / "cube.ply")],
                                 text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         # The bar is drawn as soon as the read is being watched.
@@ -407,6 +434,164 @@ class Progress(ToolTest):
             with self.subTest(arguments):
                 _, _, err = run(*arguments, SAMPLES / "prism.ply")
                 self.assertEqual(err, "")
+
+
+def ascii_vertices(count):
+    """An ASCII file of `count` vertices, which takes a while to read when
+    the count is large."""
+    return ("ply\nformat ascii 1.0\n"
+            f"element vertex {count}\nproperty float x\nproperty float y\n"
+            "property float z\nend_header\n" + "1 2 3\n" * count)
+
+
+def without_times(text):
+    """The text report without its times, which change from run to run."""
+    return re.sub(r"[0-9.e+-]+ (m?s|MB/s)", "TIME", text)
+
+
+class Jobs(ToolTest):
+    """-j N reads N files at a time; the output is that of one file after
+    the other."""
+
+    def assertSameAsOneAtATime(self, jobs, *arguments):
+        """Runs the tool with -j `jobs` and with -j 1: the same status, the
+        same JSON lines or the same text but for the times, the same errors.
+        Answers the status, the output and the errors."""
+        status, out, err = run("-j", jobs, *arguments)
+        single_status, single_out, single_err = run("-j", 1, *arguments)
+        self.assertEqual(status, single_status)
+        if "--json" in arguments:
+            self.assertEqual(out, single_out)
+        else:
+            self.assertEqual(without_times(out), without_times(single_out))
+        self.assertEqual(err, single_err)
+        return status, out, err
+
+    def test_reports_come_in_the_order_of_the_files(self):
+        # The first file takes longest: the reports of those after it wait.
+        large = self.write("large.ply", ascii_vertices(300000))
+        files = [large, SAMPLES / "cube.ply", SAMPLES / "prism.ply", SAMPLES / "sphere-points.ply",
+                 SAMPLES / "cube.ply"]
+        _, reports, _ = self.assertSameAsOneAtATime(4, "--json", *files)
+        self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
+        self.assertEqual([r["points"] for r in reports], [300000, 8, 10, 100, 8])
+        _, out, _ = self.assertSameAsOneAtATime(4, *files)
+        names = [line for line in out.splitlines() if not line.startswith(" ")]
+        self.assertEqual(names[:-1], [str(f) for f in files])
+        self.assertRegex(names[-1], r"^5 files: 5 read, 0 failed, 300126 points, 19 polygons, ")
+
+    def test_each_report_is_that_of_its_own_file(self):
+        # File i holds i vertices: a report that went to another file, or
+        # two threads' lines run together, would show.
+        files = [self.write(f"file-{i:03}.ply", ascii_vertices(i)) for i in range(200)]
+        status, reports, _ = run("-j", 8, "--json", *files)
+        self.assertEqual(status, 0)
+        self.assertEqual([(r["file"], r["points"]) for r in reports],
+                         [(str(f), i) for i, f in enumerate(files)])
+
+    def test_a_failing_file_among_good_ones(self):
+        bad = self.write("bad-token.ply", ExitStatus.MALFORMED)
+        missing = self.folder / "missing.ply"
+        unrecognised = self.write("notes.txt", "")
+        truncated = self.write("truncated.ply", ascii_vertices(3)[:-4])
+        files = [SAMPLES / "cube.ply", bad, missing, unrecognised, SAMPLES / "prism.ply", truncated]
+        status, reports, _ = self.assertSameAsOneAtATime(3, "--json", *files)
+        self.assertEqual(status, 4)
+        self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
+        self.assertEqual([r["error"] and r["error"]["kind"] for r in reports],
+                         [None, "malformed value", "cannot open", None, None, "data ends early"])
+        status, out, err = self.assertSameAsOneAtATime(3, *files)
+        self.assertEqual(status, 4)
+        self.assertEqual([line.split(": ")[1] for line in err.splitlines()],
+                         [str(bad), str(missing), str(unrecognised), str(truncated)])
+        self.assertRegex(out.splitlines()[-1], r"^6 files: 2 read, 4 failed, ")
+
+    def test_ctrl_c_cancels_every_read_in_progress(self):
+        count = 2000000
+        large = [self.write(f"large-{i}.ply", ascii_vertices(count)) for i in range(4)]
+        later = [SAMPLES / "cube.ply", SAMPLES / "prism.ply"]
+        for mode in (["--json"], []):
+            with self.subTest(mode):
+                tool = subprocess.Popen(
+                    [TOOL, "-j", "4", "--progress", *mode, *map(str, large + later)],
+                    text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+                # The progress line says when all four reads are under way.
+                drawn = ""
+                while "4 reading" not in drawn:
+                    chunk = os.read(tool.stderr.fileno(), 4096).decode()
+                    self.assertTrue(chunk, "the four reads were never shown together")
+                    drawn += chunk
+                tool.send_signal(signal.SIGINT)
+                out, _ = tool.communicate(timeout=60)
+                self.assertEqual(tool.returncode, 130)
+                # A read that was a few records from its end when the signal
+                # came may still finish; every other read in progress stops
+                # where it was, and no later file starts.
+                if mode:
+                    reports = [json.loads(line) for line in out.splitlines()]
+                    self.assertEqual([r["file"] for r in reports], [str(f) for f in large])
+                    cancelled = [r for r in reports if r["cancelled"]]
+                    self.assertTrue(cancelled, "no read was cancelled")
+                    for report in reports:
+                        if report in cancelled:
+                            self.assertReport(report, read=False, error=None, parts=1)
+                            self.assertLess(report["points"], count)
+                        else:
+                            self.assertReport(report, read=True, error=None, points=count)
+                else:
+                    summary = re.match(r"^6 files: (\d) read, 0 failed, (\d) cancelled, 2 not read, ",
+                                       out.splitlines()[-1])
+                    self.assertTrue(summary, out.splitlines()[-1])
+                    self.assertEqual(int(summary[1]) + int(summary[2]), 4)
+                    self.assertGreater(int(summary[2]), 0)
+
+    def test_one_progress_line_for_the_run(self):
+        files = [self.write("large.ply", ascii_vertices(1000000)), SAMPLES / "cube.ply",
+                 SAMPLES / "prism.ply"]
+        done = subprocess.run([TOOL, "-j", "2", "--json", "--progress", *map(str, files)],
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0)
+        self.assertEqual(len(done.stdout.splitlines()), 3)
+        err = done.stderr.decode()
+        self.assertIn("/3 files", err)
+        # Not a bar per file: no file is named, and the line is redrawn in
+        # place, never ended, and wiped at the end.
+        self.assertNotIn("large.ply", err)
+        self.assertNotIn("\n", err)
+        self.assertRegex(err, r"\r *\r$")
+
+    @unittest.skipIf(os.environ.get("MORVIPLY_SANITIZED"),
+                     "a sanitizer's allocator keeps freed memory back")
+    def test_memory_holds_no_more_than_the_reads_in_progress(self):
+        # While the first file is read, the other thread reads the second
+        # over and over: each model is to go once its report is made, not
+        # wait for the first file's.
+        slow = self.write("slow.ply", ascii_vertices(1500000))
+        count = 200000
+        fast = self.write("fast.ply", ("ply\nformat binary_little_endian 1.0\n"
+                                       f"element vertex {count}\nproperty float x\n"
+                                       "property float y\nproperty float z\nend_header\n").encode()
+                          + struct.pack("<3f", 1, 2, 3) * count)
+
+        def peak(copies):
+            tool = subprocess.Popen([TOOL, "-j", "2", "--json", slow, *[fast] * copies],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(tool.pid, 0)
+            tool.returncode = os.waitstatus_to_exitcode(status)
+            self.assertEqual(tool.returncode, 0)
+            return usage.ru_maxrss * 1024
+
+        # Twelve models of 200 000 points held at once would take 50 MB more.
+        self.assertLess(peak(12) - peak(1), 20e6)
+
+    def test_output_of_the_corpus_is_that_of_one_file_at_a_time(self):
+        if CORPUS is None:
+            self.skipTest("no corpus")
+        files = sorted(CORPUS.glob("*.ply"))
+        self.assertEqual(len(files), 125)
+        self.assertSameAsOneAtATime(4, "--json", *files)
+        self.assertSameAsOneAtATime(4, *files)
 
 
 class FileNames(ToolTest):
@@ -520,6 +705,18 @@ class Header(ToolTest):
         self.assertEqual(x["use"], "refused")
         self.assertIn('"x"', x["reason"])
 
+    def test_a_scalar_line_where_a_list_is_read_is_passed_over(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                   "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                   "property int flags\nend_header\n3 0 1 2 7\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, 0)
+        flags = header["elements"][1]["properties"][1]
+        self.assertEqual((flags["use"], flags["slot"], flags["reason"]),
+                         ("passed over", "second list",
+                          "a scalar line stands where the second list is read: the line is "
+                          "passed over and the second list stays empty"))
+
     def test_header_that_does_not_parse_is_null(self):
         status, header = self.listing("ply\nformat ascii 1.0\nelement vertex -1\nend_header\n")
         self.assertEqual(status, 3)
@@ -571,6 +768,20 @@ class Warnings(ToolTest):
         properties = ["float x", "float y", "float z", "float red", "float green", "float blue"]
         content = vertex_file(properties, "").replace("element vertex 1", "element vertex 0")
         self.assertEqual(self.warnings(content), [])
+
+    def test_records_of_an_element_passed_over(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                   "property float z\nelement tristrips 1\nproperty list int int vertex_indices\n"
+                   "element material 0\nproperty uchar red\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+                   "4 0 1 2 -1\n")
+        self.assertEqual(self.warnings(content),
+                         ['element "tristrips", 1 record, is passed over: the reader reads vertex '
+                          'and face elements'])
+        if CORPUS is not None:
+            _, [igea], _ = run("--json", CORPUS / "alecjacobson__common-3d-test-models__data__igea.ply")
+            self.assertEqual(igea["polygons"], 0)
+            self.assertIn('element "tristrips", 1 record, is passed over: the reader reads vertex '
+                          'and face elements', igea["warnings"])
 
     def test_text_report_carries_the_warnings(self):
         path = self.write("file.ply", vertex_file(["float a", "float b", "float c"], "0 0 0"))
@@ -642,8 +853,39 @@ class Errors(ToolTest):
                 self.assertIn("::", report["error"]["type"])
                 status, _, err = run(path)
                 self.assertEqual(status, 3)
-                self.assertTrue(err.startswith(f"morviply: {path}: {kind}: "), err)
-                self.assertNotIn("::", err)
+                # The kind is told in words, never by the C++ type (a header
+                # view's own message, "string_view::substr", is Boost's).
+                self.assertNotIn(report["error"]["type"], err)
+                self.assertRegex(err, rf"^morviply: {re.escape(str(path))}: {kind}(, line \d+ `[^`]*`)?: ")
+
+    def test_the_kinds_are_the_plugins_words(self):
+        # PLY_ErrorKindWord holds them; the README lists them and the table
+        # uses no other.
+        source = (SAMPLES.parent / "include" / "PLY_ErrorPlace.hpp").read_text()
+        function = source[source.index("PLY_ErrorKindWord"):source.index("struct PLY_ErrorPlace")]
+        words = set(re.findall(r'return "([^"]+)";', function)) - {"error"}
+        self.assertEqual(len(words), 8)
+        readme = " ".join((SAMPLES.parent / "README.md").read_text().split())
+        for word in words:
+            self.assertIn(f'"{word}"', readme)
+        self.assertLessEqual({row["kind"] for row in error_places.read_cases()}, words)
+
+    def test_each_row_of_the_table_of_places(self):
+        # The table that the C++ tests read too: the kind and every field of
+        # the place, and in the text the header line where there is one.
+        for row in error_places.read_cases():
+            with self.subTest(f"{row['name']} {row['encoding']}"):
+                path = self.write("file.ply", error_places.contents(row))
+                status, [report], _ = run("--json", path)
+                self.assertEqual(status, 3)
+                error = report["error"]
+                self.assertEqual(error["kind"], row["kind"])
+                self.assertEqual({key: error[key] for key in error_places.PLACE},
+                                 error_places.expected_place(row))
+                status, _, err = run(path)
+                place = (f", line {row['header_line']} `{row['header_text']}`"
+                         if row["header_line"] != "-" else "")
+                self.assertTrue(err.startswith(f"morviply: {path}: {row['kind']}{place}: "), err)
 
     def test_open_failures_say_why(self):
         directory = self.folder / "folder.ply"
@@ -668,8 +910,8 @@ class Errors(ToolTest):
                     status, [report], _ = run("--json", path)
                 self.assertEqual(status, 1)
                 self.assertReport(report, read=False, cancelled=False,
-                                  error={"kind": "cannot open", "step": "open", "type": None,
-                                         "message": why})
+                                  error=unplaced(kind="cannot open", step="open", type=None,
+                                                 message=why))
                 with FifoWriter(fifo):
                     status, _, err = run(path)
                 self.assertEqual(err, f"morviply: {path}: cannot open: {why}\n")
@@ -692,8 +934,8 @@ class Errors(ToolTest):
                                       timeout=60,
                                       preexec_fn=(lambda: os.setuid(65534)) if as_nobody else None)
                 [report] = [json.loads(line) for line in done.stdout.splitlines()]
-                self.assertEqual(report["error"], {"kind": "cannot open", "step": "open",
-                                                   "type": None, "message": "permission denied"})
+                self.assertEqual(report["error"], unplaced(kind="cannot open", step="open",
+                                                           type=None, message="permission denied"))
 
 
 class FifoWriter:
