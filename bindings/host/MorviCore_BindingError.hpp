@@ -1,10 +1,13 @@
 // A C++ exception must never unwind into the Java virtual machine or the C#
 // run time: every entry point of the host's bindings runs its work through
 // CatchBindingErrors, which hands what was thrown to the caller's report as
-// a kind that the managed side turns into an exception of its own language.
+// a kind that the managed side turns into an exception of its own language,
+// with the kind and place of the plug-in's error (PLY_ErrorPlace.hpp) where
+// it carries one.
 #pragma once
 
 #include "PLYRM_ReadError.hpp"
+#include "PLY_ErrorPlace.hpp"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
@@ -27,14 +30,19 @@ enum class BindingErrorKind : int32_t
     OutOfRange = 4,      // std::out_of_range: IndexOutOfBoundsException, ArgumentOutOfRangeException
     InvalidArgument = 5, // std::invalid_argument: IllegalArgumentException, ArgumentException
     BadCast = 6,         // std::bad_cast: ClassCastException, InvalidCastException
-    NullArgument = 7     // a null reference where an object is needed: NullPointerException, ArgumentNullException
+    NullArgument = 7,    // a null reference where an object is needed: NullPointerException, ArgumentNullException
+    PlacedOutOfRange = 8 // std::out_of_range of a header line the plug-in placed: PLY_OutOfRangeError
 };
 
 struct BindingError
 {
     BindingErrorKind Kind;
-    const char* Message;   // UTF-8, valid for the length of the report
-    uint64_t Offset;       // the byte offset of a read error, 0 otherwise
+    const char* Message;          // UTF-8, valid for the length of the report
+    const std::exception* Error;  // what was thrown, null when it was no std::exception
+
+    // The kind and place that the plug-in attached to the error; kind
+    // Unknown and no field for any other. It may throw std::bad_alloc.
+    PLY_ErrorPlace Place() const { return Error ? PLY_ErrorPlaceOf (*Error) : PLY_ErrorPlace(); }
 };
 
 // Thrown by the work for a null handle where an object is needed.
@@ -69,23 +77,26 @@ auto CatchBindingErrors (Work theWork, Report theReport) noexcept -> decltype (t
     try {
         return theWork();
     } catch (const PLYRM_ReadError& anError) {
-        theReport (BindingError {BindingErrorKind::ReadError, anError.what(), anError.Offset()});
+        theReport (BindingError {BindingErrorKind::ReadError, anError.what(), &anError});
     } catch (const boost::bad_lexical_cast& anError) {
-        theReport (BindingError {BindingErrorKind::BadLexicalCast, anError.what(), 0});
+        theReport (BindingError {BindingErrorKind::BadLexicalCast, anError.what(), &anError});
     } catch (const std::bad_alloc& anError) {
-        theReport (BindingError {BindingErrorKind::OutOfMemory, anError.what(), 0});
+        theReport (BindingError {BindingErrorKind::OutOfMemory, anError.what(), &anError});
     } catch (const std::out_of_range& anError) {
-        theReport (BindingError {BindingErrorKind::OutOfRange, anError.what(), 0});
+        // Looked up, not copied: nothing here may allocate.
+        const bool anIsPlaced = boost::get_error_info<PLY_ErrorInfo> (anError) != nullptr;
+        theReport (BindingError {anIsPlaced ? BindingErrorKind::PlacedOutOfRange : BindingErrorKind::OutOfRange,
+                                 anError.what(), &anError});
     } catch (const std::invalid_argument& anError) {
-        theReport (BindingError {BindingErrorKind::InvalidArgument, anError.what(), 0});
+        theReport (BindingError {BindingErrorKind::InvalidArgument, anError.what(), &anError});
     } catch (const std::bad_cast& anError) {
-        theReport (BindingError {BindingErrorKind::BadCast, anError.what(), 0});
+        theReport (BindingError {BindingErrorKind::BadCast, anError.what(), &anError});
     } catch (const BindingNullArgument& anError) {
-        theReport (BindingError {BindingErrorKind::NullArgument, anError.what(), 0});
+        theReport (BindingError {BindingErrorKind::NullArgument, anError.what(), &anError});
     } catch (const std::exception& anError) {
-        theReport (BindingError {BindingErrorKind::Other, anError.what(), 0});
+        theReport (BindingError {BindingErrorKind::Other, anError.what(), &anError});
     } catch (...) {
-        theReport (BindingError {BindingErrorKind::Other, "unknown C++ exception", 0});
+        theReport (BindingError {BindingErrorKind::Other, "unknown C++ exception", nullptr});
     }
     return Result();
 }

@@ -7,6 +7,7 @@
 // a managed exception once the call returns; strings cross as UTF-16.
 
 #include "MorviCore_BindingError.hpp"
+#include "MorviCore_BindingText.hpp"
 #include "MorviCore_NewHandle.hpp"
 #include "MorviCore_ProgressStatusHandle.hpp"
 #include "Morvi_StdCall.hpp"
@@ -22,7 +23,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #if defined(_WIN32)
 #  define MORVICORE_BINDING_EXPORT __declspec(dllexport)
@@ -38,17 +41,38 @@ using morvi::ModelData_IndexedTriangleSet;
 using morvi::ModelData_Model;
 using morvi::ModelData_Part;
 using morvi::ModelData_PolyRepresentation;
+using morvi::PLY_ErrorPlace;
 using morvi::internal::BindingError;
 using morvi::internal::BindingErrorKind;
+using morvi::internal::BindingText;
 using morvi::internal::CatchBindingErrors;
 using morvi::internal::DeleteBindingObject;
+using morvi::internal::ManagedLength;
 using morvi::internal::MorviCore_ProgressStatusHandle;
 using morvi::internal::NewHandle;
 using morvi::internal::NonNull;
 
 extern "C" {
-// The kind is a BindingErrorKind; the offset that of a read error.
-typedef void (MORVI_STDCALL* CSharpErrorCallback) (int32_t theKind, const char16_t* theMessage, uint64_t theOffset);
+// The kind and place of an error, laid out as MorviCorePINVOKE.NativeErrorPlace:
+// numbers -1 and texts null where they are not known.
+struct CSharpErrorPlace
+{
+    int64_t HeaderLine;
+    int64_t Record;
+    int64_t RecordCount;
+    int64_t Line;
+    int64_t Offset;
+    const char16_t* HeaderText;
+    const char16_t* Element;
+    const char16_t* PropertyName;
+    const char16_t* PropertyType;
+    int32_t Kind;          // a PLY_ErrorKind
+    int32_t Property;
+};
+
+// The kind is a BindingErrorKind; thePlace is valid for the call only.
+typedef void (MORVI_STDCALL* CSharpErrorCallback) (int32_t theKind, const char16_t* theMessage,
+                                                   const CSharpErrorPlace* thePlace);
 // Answers nonzero when the managed observer threw: the read is to stop.
 typedef uint32_t (MORVI_STDCALL* CSharpObserverCallback) (double theValue);
 }
@@ -57,6 +81,34 @@ namespace {
 
 CSharpErrorCallback theErrorCallback = nullptr;
 
+template <class Value>
+int64_t CSharpNumber (const std::optional<Value>& theValue)
+{
+    return theValue ? static_cast<int64_t> (*theValue) : -1;
+}
+
+// The texts of a place, cut as BindingText cuts them, and kept for the
+// length of the report.
+struct CSharpPlaceTexts
+{
+    explicit CSharpPlaceTexts (const PLY_ErrorPlace& thePlace)
+        : HeaderText (Text (thePlace.HeaderText)), Element (Text (thePlace.Element)),
+          PropertyName (Text (thePlace.PropertyName)), PropertyType (Text (thePlace.PropertyType))
+    {}
+
+    static std::optional<Base_UTF16String> Text (const std::optional<std::string>& theText)
+    {
+        return theText ? std::optional<Base_UTF16String> (BindingText (theText->c_str())) : std::nullopt;
+    }
+
+    static const char16_t* Data (const std::optional<Base_UTF16String>& theText)
+    {
+        return theText ? theText->Data() : nullptr;
+    }
+
+    std::optional<Base_UTF16String> HeaderText, Element, PropertyName, PropertyType;
+};
+
 // A caller that registered no callback gets the plain answer.
 void Report (const BindingError& theError) noexcept
 {
@@ -64,10 +116,25 @@ void Report (const BindingError& theError) noexcept
         return;
     }
     try {
-        const Base_UTF16String aMessage (theError.Message);
-        theErrorCallback (static_cast<int32_t> (theError.Kind), aMessage.Data(), theError.Offset);
+        const Base_UTF16String aMessage = BindingText (theError.Message);
+        const PLY_ErrorPlace aPlace = theError.Place();
+        const CSharpPlaceTexts aTexts (aPlace);
+        const CSharpErrorPlace aCSharpPlace {CSharpNumber (aPlace.HeaderLine),
+                                             CSharpNumber (aPlace.Record),
+                                             CSharpNumber (aPlace.RecordCount),
+                                             CSharpNumber (aPlace.Line),
+                                             CSharpNumber (aPlace.Offset),
+                                             CSharpPlaceTexts::Data (aTexts.HeaderText),
+                                             CSharpPlaceTexts::Data (aTexts.Element),
+                                             CSharpPlaceTexts::Data (aTexts.PropertyName),
+                                             CSharpPlaceTexts::Data (aTexts.PropertyType),
+                                             static_cast<int32_t> (aPlace.Kind),
+                                             aPlace.Property.value_or (-1)};
+        theErrorCallback (static_cast<int32_t> (theError.Kind), aMessage.Data(), &aCSharpPlace);
     } catch (...) {
-        theErrorCallback (static_cast<int32_t> (BindingErrorKind::OutOfMemory), u"std::bad_alloc", 0);
+        const CSharpErrorPlace anOutOfMemory {-1, -1, -1, -1, -1, nullptr, nullptr, nullptr, nullptr,
+                                              static_cast<int32_t> (morvi::PLY_ErrorKind::OutOfMemory), -1};
+        theErrorCallback (static_cast<int32_t> (BindingErrorKind::OutOfMemory), u"std::bad_alloc", &anOutOfMemory);
     }
 }
 
@@ -139,6 +206,12 @@ extern "C" {
 MORVICORE_BINDING_EXPORT void MORVI_STDCALL CSharp_morvi_MorviCore_RegisterErrorCallback (CSharpErrorCallback theCallback)
 {
     theErrorCallback = theCallback;
+}
+
+// The word of a PLY_ErrorKind, in static storage.
+MORVICORE_BINDING_EXPORT const char* MORVI_STDCALL CSharp_morvi_PLY_ErrorKindWord (int32_t theKind)
+{
+    return morvi::PLY_ErrorKindWord (static_cast<morvi::PLY_ErrorKind> (theKind));
 }
 
 // --- Base_ReaderParameters ---------------------------------------------------
@@ -288,6 +361,7 @@ MORVICORE_BINDING_EXPORT int64_t MORVI_STDCALL CSharp_morvi_ModelData_Part_Name 
 {
     return Guarded ([&] {
         const Base_UTF16String aName = Object<ModelData_Part> (thePart, thePartNull).Name();
+        ManagedLength (aName.Length(), "characters");
         const std::size_t aCopied =
             theCapacity > 0 ? std::min (aName.Length(), static_cast<std::size_t> (theCapacity)) : 0;
         std::copy (aName.Data(), aName.Data() + aCopied, theBuffer);

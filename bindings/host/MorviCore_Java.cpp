@@ -8,6 +8,7 @@
 // cross as UTF-16.
 
 #include "MorviCore_BindingError.hpp"
+#include "MorviCore_BindingText.hpp"
 #include "MorviCore_NewHandle.hpp"
 #include "MorviCore_ProgressStatusHandle.hpp"
 #include "Morvi_JavaAddress.hpp"
@@ -26,9 +27,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 using morvi::Base_ProgressStatus;
+using morvi::PLY_ErrorPlace;
 using morvi::Base_Reader;
 using morvi::Base_ReaderParameters;
 using morvi::Base_UTF16String;
@@ -38,9 +42,11 @@ using morvi::ModelData_Part;
 using morvi::ModelData_PolyRepresentation;
 using morvi::internal::BindingError;
 using morvi::internal::BindingErrorKind;
+using morvi::internal::BindingText;
 using morvi::internal::CatchBindingErrors;
 using morvi::internal::DeleteBindingObject;
 using morvi::internal::FromJava;
+using morvi::internal::ManagedLength;
 using morvi::internal::MorviCore_ProgressStatusHandle;
 using morvi::internal::NewHandle;
 using morvi::internal::NonNull;
@@ -57,45 +63,111 @@ const char* const theJavaClasses[] = {
     "java/lang/IndexOutOfBoundsException",
     "java/lang/IllegalArgumentException",
     "java/lang/ClassCastException",
-    "java/lang/NullPointerException"
+    "java/lang/NullPointerException",
+    "morvi/PLY_OutOfRangeError"
 };
+
+// The classes that take the error's place beside its message.
+bool IsPlaced (BindingErrorKind theKind)
+{
+    return theKind == BindingErrorKind::ReadError || theKind == BindingErrorKind::BadLexicalCast
+           || theKind == BindingErrorKind::PlacedOutOfRange;
+}
+
+// A new Java string of theText, cut as BindingText cuts it; null for
+// theText null, or with the virtual machine's error pending.
+jstring JavaText (JNIEnv* theEnv, const char* theText)
+{
+    if (!theText) {
+        return nullptr;
+    }
+    const Base_UTF16String aText = BindingText (theText);
+    return theEnv->NewString (reinterpret_cast<const jchar*> (aText.Data()), ManagedLength (aText.Length(), "characters"));
+}
+
+jstring JavaText (JNIEnv* theEnv, const std::optional<std::string>& theText)
+{
+    return JavaText (theEnv, theText ? theText->c_str() : nullptr);
+}
+
+// A value of the place, -1 where it is not known.
+template <class Value>
+jlong JavaNumber (const std::optional<Value>& theValue)
+{
+    return theValue ? static_cast<jlong> (*theValue) : -1;
+}
+
+// A new morvi.ErrorPlace of thePlace, or null with the virtual machine's
+// error pending.
+jobject JavaPlace (JNIEnv* theEnv, const PLY_ErrorPlace& thePlace)
+{
+    const jclass aClass = theEnv->FindClass ("morvi/ErrorPlace");
+    const jmethodID aConstructor =
+        aClass ? theEnv->GetMethodID (aClass, "<init>",
+                                      "(IJLjava/lang/String;Ljava/lang/String;JJILjava/lang/String;"
+                                      "Ljava/lang/String;JJ)V")
+               : nullptr;
+    if (!aConstructor) {
+        return nullptr;
+    }
+    // No JNI call may follow one that left an error pending.
+    jstring aTexts[4] = {};
+    const std::optional<std::string>* const aFields[4] = {&thePlace.HeaderText, &thePlace.Element,
+                                                          &thePlace.PropertyName, &thePlace.PropertyType};
+    for (int i = 0; i < 4; ++i) {
+        aTexts[i] = JavaText (theEnv, *aFields[i]);
+        if (theEnv->ExceptionCheck()) {
+            return nullptr;
+        }
+    }
+    const auto [aHeaderText, anElement, aPropertyName, aPropertyType] = aTexts;
+    return theEnv->NewObject (aClass, aConstructor, static_cast<jint> (thePlace.Kind), JavaNumber (thePlace.HeaderLine),
+                              aHeaderText, anElement, JavaNumber (thePlace.Record), JavaNumber (thePlace.RecordCount),
+                              static_cast<jint> (thePlace.Property.value_or (-1)), aPropertyName, aPropertyType,
+                              JavaNumber (thePlace.Line), JavaNumber (thePlace.Offset));
+}
+
+// The Java form of theError, or null with the virtual machine's error
+// pending.
+jobject JavaError (JNIEnv* theEnv, const BindingError& theError)
+{
+    const jclass aClass = theEnv->FindClass (theJavaClasses[static_cast<int> (theError.Kind)]);
+    if (!aClass) {
+        return nullptr;
+    }
+    const jstring aMessage = JavaText (theEnv, theError.Message);
+    if (!aMessage) {
+        return nullptr;
+    }
+    if (!IsPlaced (theError.Kind)) {
+        const jmethodID aConstructor = theEnv->GetMethodID (aClass, "<init>", "(Ljava/lang/String;)V");
+        return aConstructor ? theEnv->NewObject (aClass, aConstructor, aMessage) : nullptr;
+    }
+    const jobject aPlace = JavaPlace (theEnv, theError.Place());
+    const jmethodID aConstructor =
+        aPlace ? theEnv->GetMethodID (aClass, "<init>", "(Ljava/lang/String;Lmorvi/ErrorPlace;)V") : nullptr;
+    return aConstructor ? theEnv->NewObject (aClass, aConstructor, aMessage, aPlace) : nullptr;
+}
 
 // Leaves the Java form of theError pending. An exception that is pending
 // already (one that an observer threw, say) came first and is kept; should
 // the Java objects not be made, the virtual machine's own error is left
-// pending instead.
+// pending instead, and an error of the native side's memory is raised as
+// an OutOfMemoryError.
 void ThrowJava (JNIEnv* theEnv, const BindingError& theError) noexcept
 {
     if (theEnv->ExceptionCheck()) {
         return;
     }
-    const jclass aClass = theEnv->FindClass (theJavaClasses[static_cast<int> (theError.Kind)]);
-    if (!aClass) {
-        return;
-    }
-    jstring aMessage = nullptr;
+    jobject anException = nullptr;
     try {
-        const Base_UTF16String aText (theError.Message);
-        aMessage = theEnv->NewString (reinterpret_cast<const jchar*> (aText.Data()),
-                                      static_cast<jsize> (aText.Length()));
+        anException = JavaError (theEnv, theError);
     } catch (...) {
         if (const jclass anOutOfMemory = theEnv->FindClass ("java/lang/OutOfMemoryError")) {
             theEnv->ThrowNew (anOutOfMemory, "std::bad_alloc");
         }
         return;
     }
-    if (!aMessage) {
-        return;
-    }
-    const bool anIsReadError = theError.Kind == BindingErrorKind::ReadError;
-    const jmethodID aConstructor =
-        theEnv->GetMethodID (aClass, "<init>", anIsReadError ? "(Ljava/lang/String;J)V" : "(Ljava/lang/String;)V");
-    if (!aConstructor) {
-        return;
-    }
-    const jobject anException = anIsReadError ? theEnv->NewObject (aClass, aConstructor, aMessage,
-                                                                   static_cast<jlong> (theError.Offset))
-                                              : theEnv->NewObject (aClass, aConstructor, aMessage);
     if (anException) {
         theEnv->Throw (static_cast<jthrowable> (anException));
     }
@@ -387,7 +459,7 @@ Java_morvi_MorviCoreJNI_ModelData_1Part_1Name (JNIEnv* theEnv, jclass, jlong the
 {
     return Guarded (theEnv, [&] {
         const Base_UTF16String aName = Object<ModelData_Part> (thePart, thePartNull).Name();
-        return theEnv->NewString (reinterpret_cast<const jchar*> (aName.Data()), static_cast<jsize> (aName.Length()));
+        return theEnv->NewString (reinterpret_cast<const jchar*> (aName.Data()), ManagedLength (aName.Length(), "characters"));
     });
 }
 
@@ -514,6 +586,13 @@ Java_morvi_MorviCoreJNI_ModelData_1IndexedTriangleSet_1ColorIndices (JNIEnv* the
         const ModelData_IndexedTriangleSet& aSet = TriangleSet (theSet);
         return IntArray (theEnv, aSet.ColorIndices(), aSet.NumberOfColorIndices(), "colour indices");
     });
+}
+
+// --- The plug-in's error kinds ---------------------------------------------------
+
+JNIEXPORT jstring JNICALL Java_morvi_MorviCoreJNI_PLY_1ErrorKindWord (JNIEnv* theEnv, jclass, jint theKind)
+{
+    return theEnv->NewStringUTF (morvi::PLY_ErrorKindWord (static_cast<morvi::PLY_ErrorKind> (theKind)));
 }
 
 // --- The host allocator --------------------------------------------------------

@@ -9,7 +9,25 @@ using System.Runtime.InteropServices;
 // threw through the error callback registered here, which keeps the managed
 // exception until the proxy that made the call throws it.
 class MorviCorePINVOKE {
-  delegate void ErrorCallback(int kind, [MarshalAs(UnmanagedType.LPWStr)] string message, ulong offset);
+  // The kind and place of an error as the native side lays them out:
+  // numbers -1 and texts null where they are not known.
+  [StructLayout(LayoutKind.Sequential)]
+  internal struct NativeErrorPlace {
+    public long HeaderLine;
+    public long Record;
+    public long RecordCount;
+    public long Line;
+    public long Offset;
+    public IntPtr HeaderText;
+    public IntPtr Element;
+    public IntPtr PropertyName;
+    public IntPtr PropertyType;
+    public int Kind;
+    public int Property;
+  }
+
+  delegate void ErrorCallback(int kind, [MarshalAs(UnmanagedType.LPWStr)] string message,
+                              ref NativeErrorPlace place);
   // Answers nonzero when the observer threw, which stops the read.
   internal delegate uint ObserverCallback(double value);
 
@@ -23,11 +41,12 @@ class MorviCorePINVOKE {
   }
 
   // The kinds are those of the native side.
-  static void Report(int kind, string message, ulong offset) {
+  static void Report(int kind, string message, ref NativeErrorPlace place) {
     switch (kind) {
       case 1: SetPending(new OutOfMemoryException(message)); break;
-      case 2: SetPending(new PLY_ReadError(message, offset)); break;
-      case 3: SetPending(new BadLexicalCastException(message)); break;
+      case 2: SetPending(new PLY_ReadError(message, new ErrorPlace(ref place))); break;
+      case 3: SetPending(new BadLexicalCastException(message, new ErrorPlace(ref place))); break;
+      case 8: SetPending(new PLY_OutOfRangeError(message, new ErrorPlace(ref place))); break;
       case 4: SetPending(new ArgumentOutOfRangeException(null, message)); break;
       case 5: SetPending(new ArgumentException(message)); break;
       case 6: SetPending(new InvalidCastException(message)); break;

@@ -104,5 +104,8 @@ public class MorviCoreJNI {
      * {@code skip} allocations succeed, the following {@code count} fail
      * (every one for a negative count); a negative {@code skip} ends it.
      */
+    /** The word of the PLY_ErrorKind of this ordinal, from the one table that holds the words. */
+    public static native String PLY_ErrorKindWord(int kind);
+
     public static native void morvi_fail_allocations(long skip, long count);
 }

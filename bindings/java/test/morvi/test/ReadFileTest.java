@@ -119,8 +119,8 @@ public final class ReadFileTest {
         try (PLY_Reader reader = new PLY_Reader()) {
             PLY_ReadError error = checkThrows(PLY_ReadError.class, () -> reader.ReadFile(file.toString()));
             check(error.getMessage().contains("\"double\""), "the message names the type: " + error.getMessage());
-            check(error.getMessage().endsWith("(byte offset " + error.Offset() + ")"),
-                  "the message ends with the offset " + error.Offset() + ": " + error.getMessage());
+            check(error.getMessage().endsWith("(byte offset " + error.Offset().getAsLong() + ")"),
+                  "the message ends with the offset " + error.Offset().getAsLong() + ": " + error.getMessage());
         }
     }
 

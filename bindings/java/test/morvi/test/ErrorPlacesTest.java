@@ -1,0 +1,254 @@
+package morvi.test;
+
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.RandomAccessFile;
+import java.nio.ByteBuffer;
+import java.nio.ByteOrder;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashSet;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.Optional;
+import java.util.OptionalInt;
+import java.util.OptionalLong;
+import java.util.Set;
+
+import morvi.BadLexicalCastException;
+import morvi.ModelData_Model;
+import morvi.PLY_ErrorKind;
+import morvi.PLY_ErrorPlace;
+import morvi.PLY_Reader;
+
+import static morvi.test.Check.check;
+import static morvi.test.Check.checkEqual;
+import static morvi.test.Check.checkThrows;
+
+/**
+ * The kind and place of a read's error as Java code gets them: every row of
+ * the table of failing files that the C++ and tool tests read, and tokens
+ * that no message could quote whole. Takes the table's path; the token past
+ * 2^31 bytes is read when MORVIPLY_TOKEN_PAST_2GIB is set. Exits with 1
+ * when a case fails.
+ */
+public final class ErrorPlacesTest {
+    private static final String HEADER = "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\n"
+                                         + "property float y\nproperty float z\nend_header\n";
+    private static Path table;
+    private static Path scratch;
+
+    private ErrorPlacesTest() {
+    }
+
+    public static void main(String[] args) throws Exception {
+        table = Paths.get(args[0]);
+        scratch = Files.createTempDirectory("morviply-java-places");
+        Map<String, Check.Case> cases = new LinkedHashMap<>();
+        cases.put("every failing file of the table: its class, kind and every field of its place",
+                  ErrorPlacesTest::tableRows);
+        cases.put("each kind has a word of its own, Unknown the word \"error\"", ErrorPlacesTest::kindWords);
+        cases.put("an error the plug-in did not place keeps its plain class", ErrorPlacesTest::unplacedError);
+        cases.put("a token with a NUL byte: the malformed value, quoted escaped",
+                  () -> malformedToken("1 2\0\t 3\n", "\"2\\x00\\t\""));
+        cases.put("a token of 20 MB: the malformed value, quoted by its start and length",
+                  () -> malformedToken("1 " + "7".repeat(20 << 20) + "x 3\n", "(20971521 bytes)"));
+        cases.put("a property name of 100 KiB: the message and the name cut to 64 KiB",
+                  ErrorPlacesTest::longPropertyName);
+        if (System.getenv("MORVIPLY_TOKEN_PAST_2GIB") != null) {
+            cases.put("a token past 2^31 bytes: the malformed value, quoted by its start and length",
+                      ErrorPlacesTest::tokenPast2GiB);
+        }
+        int failures = Check.runCases(cases);
+        try (var files = Files.list(scratch)) {
+            files.forEach(path -> path.toFile().delete());
+        }
+        Files.delete(scratch);
+        System.exit(failures == 0 ? 0 : 1);
+    }
+
+    private static void tableRows() throws IOException {
+        List<String> failures = new ArrayList<>();
+        List<String> lines = Files.readAllLines(table, StandardCharsets.UTF_8);
+        lines.removeIf(line -> line.isEmpty() || line.startsWith("#"));
+        List<String> columns = Arrays.asList(lines.get(0).split("\t", -1));
+        for (String line : lines.subList(1, lines.size())) {
+            List<String> values = Arrays.asList(line.split("\t", -1));
+            Map<String, String> row = new LinkedHashMap<>();
+            for (int i = 0; i < columns.size(); ++i) {
+                row.put(columns.get(i), values.get(i));
+            }
+            String name = row.get("name") + " " + row.get("encoding");
+            Throwable error = readError(write("row.ply", contents(row)));
+            if (!(error instanceof PLY_ErrorPlace)) {
+                failures.add(name + ": " + error);
+                continue;
+            }
+            PLY_ErrorPlace place = (PLY_ErrorPlace) error;
+            Map<String, String> actual = new LinkedHashMap<>();
+            actual.put("binding_class", error.getClass().getSimpleName());
+            actual.put("kind", place.Kind().Word());
+            actual.put("header_line", text(place.HeaderLine()));
+            actual.put("header_text", text(place.HeaderText()));
+            actual.put("element", text(place.Element()));
+            actual.put("record", text(place.Record()));
+            actual.put("record_count", text(place.RecordCount()));
+            actual.put("property", text(place.Property()));
+            actual.put("property_name", text(place.PropertyName()));
+            actual.put("property_type", text(place.PropertyType()));
+            actual.put("line", text(place.Line()));
+            actual.put("offset", text(place.Offset()));
+            actual.forEach((column, value) -> {
+                if (!value.equals(row.get(column))) {
+                    failures.add(name + ": " + column + " expected <" + row.get(column) + ">, got <" + value + ">");
+                }
+            });
+        }
+        check(failures.isEmpty(), String.join("\n", failures));
+        check(lines.size() > 1, "the table has rows");
+    }
+
+    private static void kindWords() {
+        Set<String> words = new HashSet<>();
+        for (PLY_ErrorKind kind : PLY_ErrorKind.values()) {
+            check(words.add(kind.Word()), kind + ": a word of its own, not " + kind.Word());
+            check(kind == PLY_ErrorKind.Unknown || !kind.Word().equals("error"), kind + ": a word of the plug-in");
+        }
+        checkEqual("error", PLY_ErrorKind.Unknown.Word(), "Unknown");
+        checkEqual("data ends early", PLY_ErrorKind.DataEndsEarly.Word(), "DataEndsEarly");
+    }
+
+    private static void unplacedError() {
+        try (ModelData_Model model = new ModelData_Model()) {
+            IndexOutOfBoundsException error = checkThrows(IndexOutOfBoundsException.class, () -> model.Root(-1));
+            check(!(error instanceof PLY_ErrorPlace), "no place: " + error.getClass());
+        }
+    }
+
+    // The message of the malformed value that the body `body` after
+    // HEADER raises holds `quote`, and is short whatever the token's length.
+    private static void malformedToken(String body, String quote) throws IOException {
+        Throwable error = readError(write("token.ply", HEADER + body));
+        checkMalformedValue(error, quote, 102);
+    }
+
+    // The plug-in quotes a name of the header whole; what crosses into Java
+    // is cut at 64 KiB of UTF-8, never inside a character.
+    private static void longPropertyName() throws IOException {
+        String name = "y" + "\u00e9".repeat(50 << 10);
+        String header = HEADER.replace("float y", "float " + name);
+        Throwable error = readError(write("long-name.ply", (header + "1 x 3\n").getBytes(StandardCharsets.UTF_8)));
+        check(error instanceof BadLexicalCastException, "the class: " + error);
+        BadLexicalCastException malformed = (BadLexicalCastException) error;
+        checkEqual(Optional.of("y" + "\u00e9".repeat((32 << 10) - 1) + "..."), malformed.PropertyName(),
+                   "property name");
+        String message = malformed.getMessage();
+        check(message.startsWith("Element \"vertex\", record 1 of 1, property 2 \"y\u00e9")
+                  && message.endsWith("\u00e9...") && message.length() < (64 << 10) && message.indexOf('\ufffd') < 0,
+              "the message cut after a whole character: " + message.substring(0, 60) + " ... "
+                  + message.substring(message.length() - 10));
+        checkEqual(OptionalInt.of(2), malformed.Property(), "property");
+    }
+
+    // A sparse file: the body is 2^31 + 10 zero bytes, which no separator
+    // ends and which take no disk space.
+    private static void tokenPast2GiB() throws IOException {
+        Path file = write("past-2GiB.ply", HEADER);
+        long tokenSize = (1L << 31) + 10;
+        try (RandomAccessFile body = new RandomAccessFile(file.toFile(), "rw")) {
+            body.setLength(HEADER.length() + tokenSize);
+        }
+        try {
+            checkMalformedValue(readError(file), "(" + tokenSize + " bytes)", 100);
+        } finally {
+            Files.delete(file);
+        }
+    }
+
+    private static void checkMalformedValue(Throwable error, String quote, long offset) {
+        check(error instanceof BadLexicalCastException, "the class: " + error);
+        BadLexicalCastException malformed = (BadLexicalCastException) error;
+        check(malformed.getMessage().contains(quote), "the message quotes " + quote + ": " + malformed.getMessage());
+        check(malformed.getMessage().length() < 400, "a short message: " + malformed.getMessage().length());
+        checkEqual(PLY_ErrorKind.MalformedValue, malformed.Kind(), "kind");
+        checkEqual(OptionalLong.of(offset), malformed.Offset(), "offset");
+    }
+
+    private static Throwable readError(Path file) {
+        try (PLY_Reader reader = new PLY_Reader()) {
+            return checkThrows(RuntimeException.class, () -> reader.ReadFile(file.toString()));
+        }
+    }
+
+    private static String text(OptionalLong value) {
+        return value.isPresent() ? Long.toString(value.getAsLong()) : "-";
+    }
+
+    private static String text(OptionalInt value) {
+        return value.isPresent() ? Integer.toString(value.getAsInt()) : "-";
+    }
+
+    private static String text(Optional<String> value) {
+        return value.orElse("-");
+    }
+
+    // The file of a row, as tests/support/ErrorPlaceCases.hpp writes it:
+    // the header with its escapes undone and the format word put in, then
+    // the body in the row's encoding.
+    private static byte[] contents(Map<String, String> row) {
+        String encoding = row.get("encoding");
+        boolean ascii = encoding.equals("ascii");
+        ByteOrder order = encoding.equals("binary_big_endian") ? ByteOrder.BIG_ENDIAN : ByteOrder.LITTLE_ENDIAN;
+        ByteArrayOutputStream file = new ByteArrayOutputStream();
+        String header = row.get("header").replace("{format}", encoding).replace("\\n", "\n").replace("\\t", "\t");
+        file.writeBytes(header.getBytes(StandardCharsets.US_ASCII));
+        String separator = "";
+        for (String value : row.get("body").trim().split(" +")) {
+            if (value.isEmpty()) {
+                continue;
+            }
+            if (value.equals(";")) {
+                file.writeBytes(ascii ? new byte[] {'\n'} : new byte[0]);
+                separator = "";
+                continue;
+            }
+            String type = value.substring(0, value.indexOf(':'));
+            String text = value.substring(value.indexOf(':') + 1);
+            if (ascii || type.equals("text")) {
+                file.writeBytes((separator + text).getBytes(StandardCharsets.US_ASCII));
+                separator = " ";
+            } else {
+                file.writeBytes(packed(type, text, order));
+            }
+        }
+        return file.toByteArray();
+    }
+
+    private static byte[] packed(String type, String text, ByteOrder order) {
+        switch (type) {
+            case "char":
+            case "uchar":
+                return new byte[] {(byte) Long.parseLong(text)};
+            case "short":
+            case "ushort":
+                return ByteBuffer.allocate(2).order(order).putShort((short) Long.parseLong(text)).array();
+            case "float":
+                return ByteBuffer.allocate(4).order(order).putFloat(Float.parseFloat(text)).array();
+            default:
+                return ByteBuffer.allocate(4).order(order).putInt((int) Long.parseLong(text)).array();
+        }
+    }
+
+    private static Path write(String name, String text) throws IOException {
+        return write(name, text.getBytes(StandardCharsets.ISO_8859_1));
+    }
+
+    private static Path write(String name, byte[] bytes) throws IOException {
+        return Files.write(scratch.resolve(name), bytes);
+    }
+}
