@@ -9,6 +9,8 @@
 #   lib/cmake/MorviPLY/ the CMake package
 #   lib/pkgconfig/      morviply.pc
 #   bin/                morviply, the command-line host
+#   share/doc/morviply/ the README, the guides, the example programs and the
+#                       Javadoc of the jar
 include(CMakePackageConfigHelpers)
 
 set(MORVIPLY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/MorviPLY)
@@ -43,3 +45,10 @@ if(TARGET morviply)
   target_compile_definitions(morviply PRIVATE MORVIPLY_PLUGIN_LIBRARY_DIR="${MORVIPLY_BIN_TO_LIB}")
   install(TARGETS morviply RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+
+# The README and the guides keep their places relative to one another, so
+# that the links between them hold where they are installed.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs ${PROJECT_SOURCE_DIR}/examples
+  DESTINATION ${MORVIPLY_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/bindings/README.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR}/bindings)

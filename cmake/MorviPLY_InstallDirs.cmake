@@ -21,3 +21,7 @@ if(MORVIPLY_WINDOWS)
 else()
   set(MORVIPLY_INSTALL_CLIDIR ${CMAKE_INSTALL_LIBDIR})
 endif()
+
+# The README, the guides and the API documentation of the managed packages,
+# under the project's lower-case name as the jar and the pkg-config file.
+set(MORVIPLY_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/morviply)

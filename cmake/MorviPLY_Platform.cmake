@@ -7,7 +7,10 @@
 #   MORVIPLY_MINGW          Windows with the MinGW-w64 toolchain, whose GNU
 #                           binutils (objdump, objcopy) read and strip the files
 #   MORVIPLY_MSVC_FLAGS     the compiler takes Microsoft's options (cl, clang-cl)
-# and calls morviply_warnings(target) for the project's own targets.
+# and calls morviply_warnings(target) for the project's own targets, and
+# morviply_wide_main(target) for a program whose entry point is wmain. How
+# Windows binaries are named, linked and placed is set here too, for every
+# target made after it, whether the build is cross or native.
 
 if(WIN32)
   set(MORVIPLY_WINDOWS ON)
@@ -32,8 +35,9 @@ endif()
 
 # mimalloc is a Debian package on Linux; the cross build has none, and a
 # native Windows build may bring one (vcpkg's, say) and turn this on. The
-# sanitizer builds keep the C allocator whatever the option says, also when
-# turned on in a build folder configured before.
+# sanitizer builds put the C allocator beneath the host allocator's wrapper
+# whatever the option says, also when turned on in a build folder configured
+# before: the sanitizers see its blocks, not mimalloc's.
 if(MORVIPLY_WINDOWS)
   set(morviply_mimalloc_default OFF)
 else()
@@ -70,6 +74,14 @@ function(morviply_warnings target)
   endif()
 endfunction()
 
+# A program whose entry point is wmain, which takes its arguments as UTF-16;
+# Microsoft's linker finds that entry point by itself.
+function(morviply_wide_main target)
+  if(MORVIPLY_MINGW)
+    target_link_options(${target} PRIVATE -municode)
+  endif()
+endfunction()
+
 if(MORVIPLY_WINDOWS)
   # Windows finds a program's DLLs in the program's own folder: everything
   # that runs goes into one.
@@ -77,6 +89,15 @@ if(MORVIPLY_WINDOWS)
   # The version resources are compiled by the resource compiler: windres with
   # MinGW, rc with Microsoft's tools.
   enable_language(RC)
+  # DLLs carry Windows names (MorviPLY.dll), not MinGW's "lib" before them;
+  # import libraries keep it.
+  set(CMAKE_SHARED_LIBRARY_PREFIX "")
+endif()
+if(MORVIPLY_MINGW)
+  # The GCC run time (libgcc, libstdc++, winpthread) is linked into every DLL
+  # and program, so that none of the MinGW run-time DLLs has to be found
+  # beside them.
+  add_link_options(-static)
 endif()
 if(MORVIPLY_WINDOWS_CROSS)
   include(${CMAKE_CURRENT_LIST_DIR}/MorviPLY_CrossBuild.cmake)

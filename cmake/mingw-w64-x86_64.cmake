@@ -19,12 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The GCC run time (libgcc, libstdc++, winpthread) is linked into every DLL
-# and program, so none of the MinGW run-time DLLs has to be found at run time.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
-
 # Debian installs the 64-bit loader in Wine's own library folder, not on the
 # PATH.
 find_program(MORVIPLY_WINE64 NAMES wine64 HINTS /usr/lib/wine /usr/lib64/wine

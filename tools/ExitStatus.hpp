@@ -15,7 +15,7 @@ public:
     static constexpr int Usage = 2;         // a usage error, or a plug-in that does not load
     static constexpr int Error = 3;         // a read or a conversion raised an error
     static constexpr int NotRecognized = 4; // a file the plug-in does not take (not ".ply")
-    static constexpr int Interrupted = 130; // Ctrl-C: the read in progress was cancelled, no further file read
+    static constexpr int Interrupted = 130; // Ctrl-C: the reads in progress were cancelled, no further file started
 
     // The statuses as the help text lists them.
     static std::string Description();

@@ -1,9 +1,7 @@
 #include "tools/HeaderUse.hpp"
 
-#include "schema/PLYSchema_FaceLayout.hpp"
-#include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
-#include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_SlotNames.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
@@ -15,25 +13,6 @@ namespace {
 
 using namespace morvi::internal;
 using morvi::Base_String;
-
-// The names of a layout's slots, in its slot order; nothing for an element
-// that is passed over.
-std::vector<const char*> SlotNames (const PLYSchema_Element& theElement)
-{
-    if (dynamic_cast<const PLYSchema_VertexLayout*> (&theElement)) {
-        return {"x", "y", "z", "red", "green", "blue"};
-    }
-    if (dynamic_cast<const PLYSchema_FaceLayout*> (&theElement)) {
-        return {"vertex indices", "second list", "third list"};
-    }
-    if (dynamic_cast<const PLYSchema_MultyTextureVertexLayout*> (&theElement)) {
-        return {"first value", "second value", "third value"};
-    }
-    if (dynamic_cast<const PLYSchema_MultyTextureFaceLayout*> (&theElement)) {
-        return {"first value", "second value", "list"};
-    }
-    return {};
-}
 
 HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
 {
@@ -55,7 +34,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
         aProperty.Use = "passed over";
         anElement.Properties.push_back (aProperty);
     }
-    const std::vector<const char*> aSlots = SlotNames (theElement);
+    const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
     for (std::size_t aSlot = 0; aSlot < aSlots.size() && aSlot < theElement.SlotProperties.size(); ++aSlot) {
         const int32_t anIndex = theElement.SlotProperties[aSlot];
         if (anIndex < 0 || static_cast<std::size_t> (anIndex) >= anElement.Properties.size()) {
@@ -63,10 +42,10 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
         }
         HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
         if (aVertex && aSlot >= 3 && !isColorRead) {
-            aProperty.Slot = aSlots[aSlot];
+            aProperty.Slot = aSlots[aSlot].Name;
             aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
         } else {
-            aProperty.Use = aSlots[aSlot];
+            aProperty.Use = aSlots[aSlot].Name;
         }
     }
 

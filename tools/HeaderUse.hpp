@@ -45,7 +45,7 @@ public:
     static HeaderUse Make (const morvi::internal::PLYSchema_Header& theHeader,
                            const std::optional<Refusal>& theRefusal);
 
-    std::string Format;       // "ascii", "binary_little_endian", "binary_big_endian", "undefined"
+    std::string Format;       // PLYSchema_FormatWord of the header's format
     std::vector<Element> Elements;
 };
 

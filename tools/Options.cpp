@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <thread>
 
 namespace morviply {
 
@@ -50,6 +52,15 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
                       "For testing: make the host allocator fail throughout STEP (read or conversion) of each file")
         ->type_name ("STEP")
         ->check (CLI::IsMember ({"read", "conversion"}));
+    std::optional<unsigned> aJobs;
+    const unsigned aProcessors = std::max (std::thread::hardware_concurrency(), 1u);
+    CLI::Option* aJobsOption =
+        anApp.add_option ("-j,--jobs", aJobs,
+                          "Read N files at a time, each on a thread with a reader of its own; the reports "
+                          "still come in the order of the files (default: the number of processors, here "
+                          + std::to_string (aProcessors) + ")")
+            ->type_name ("N")
+            ->check (CLI::Range (1u, 4096u));
     anApp.add_option ("--plugin", theOptions.Plugin,
                       "The plug-in library (default: the one beside this program)")
         ->type_name ("PATH");
@@ -72,6 +83,11 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
         if (aFiles->count() == 0) {
             throw CLI::RequiredError (aFiles->get_name());
         }
+        if (!aFailingStep.empty() && aJobs.value_or (1) > 1) {
+            throw CLI::ValidationError (aJobsOption->get_name(),
+                                        "--fail-allocations makes the allocator of the whole process fail: "
+                                        "one read at a time, -j 1");
+        }
         if (!theOptions.Png.empty() && theOptions.Files.size() != 1) {
             throw CLI::ValidationError ("--png", "pictures one FILE, not " + std::to_string (theOptions.Files.size()));
         }
@@ -82,6 +98,7 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
     if (!aFailingStep.empty()) {
         theOptions.FailAllocationsIn = aFailingStep == "read" ? ReadOutcome::Step::Read : ReadOutcome::Step::Conversion;
     }
+    theOptions.Jobs = aJobs.value_or (aFailingStep.empty() ? aProcessors : 1);
     if (aProgress || aNoProgress) {
         theOptions.Progress = aProgress;
     }

@@ -34,6 +34,11 @@ public:
     // Empty: the plug-in built beside the program.
     std::string Plugin;
 
+    // How many files are read at a time, each on a thread of its own: at
+    // least 1; by default the number of processors, or 1 with
+    // --fail-allocations, whose failing allocator is the whole process's.
+    unsigned Jobs = 1;
+
     // Where to write a picture of the model (empty: none), and its size in
     // pixels a side.
     std::string Png;

@@ -106,6 +106,11 @@ void ProgressBar::Show (double thePercent)
     Draw (aLabel + " [" + std::string (aFilled, '#') + std::string (aBar - aFilled, ' ') + "]" + aNumbers);
 }
 
+void ProgressBar::SetLabel (std::string theLabel)
+{
+    myLabel = std::move (theLabel);
+}
+
 void ProgressBar::ShowPhase (const std::string& thePhase)
 {
     const std::string aPhase = " " + thePhase + " ...";

@@ -19,6 +19,9 @@ public:
     // second, and always at 100.
     void Show (double thePercent);
 
+    // Heads the bar with `theLabel` from the next draw on.
+    void SetLabel (std::string theLabel);
+
     // Shows a phase without a measure of progress ("converting the model").
     void ShowPhase (const std::string& thePhase);
 

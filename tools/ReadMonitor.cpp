@@ -6,7 +6,7 @@ namespace morviply {
 
 ReadMonitor::ReadMonitor (morvi::Base_ProgressStatus& theStatus, const Settings& theSettings,
                           const std::string& theLabel, std::uintmax_t theBytes)
-    : myStatus (theStatus), myCancelAt (theSettings.CancelAt)
+    : myStatus (theStatus), myCancelAt (theSettings.CancelAt), myBytes (theBytes), myBytesRead (theSettings.BytesRead)
 {
     if (theSettings.ShowProgress) {
         myBar.emplace (theLabel, theBytes);
@@ -50,6 +50,11 @@ void ReadMonitor::Check (double theValue)
     }
     if (myBar) {
         myBar->Show (theValue);
+    }
+    if (myBytesRead) {
+        // A count to draw, which orders nothing else.
+        myBytesRead->store (static_cast<std::uintmax_t> (theValue / 100.0 * static_cast<double> (myBytes)),
+                            std::memory_order_relaxed);
     }
 }
 

@@ -1,5 +1,6 @@
 // Watches one import: draws the progress bar of the read and then the
-// conversion's phase, and cancels the read once Ctrl-C has been pressed or
+// conversion's phase, or counts the bytes read for a line of the whole run,
+// and cancels the read once Ctrl-C has been pressed or
 // the progress reaches a given value.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include "host/Base_ProgressStatus.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,11 @@ public:
 
         // For tests: the host allocator fails throughout this step.
         std::optional<ReadOutcome::Step> FailAllocationsIn;
+
+        // Where the read keeps the count of bytes it has read, for the
+        // progress line of a run of several files (RunProgress); null for
+        // none. Written on the reading thread, read on another.
+        std::atomic<std::uintmax_t>* BytesRead = nullptr;
     };
 
     // Observes `theStatus` from now on, and cancels it at once when the
@@ -48,6 +55,8 @@ private:
     morvi::Base_ProgressStatus& myStatus;
     bool myIsObserving = true;
     std::optional<double> myCancelAt;
+    std::uintmax_t myBytes;
+    std::atomic<std::uintmax_t>* myBytesRead;
     std::optional<ProgressBar> myBar;
 };
 

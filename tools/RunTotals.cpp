@@ -19,6 +19,17 @@ void RunTotals::Add (const ReadOutcome& theOutcome, const ModelSummary& theSumma
     mySeconds += theOutcome.ReadSeconds + theOutcome.ConversionSeconds;
 }
 
+void RunTotals::Add (const RunTotals& theOther)
+{
+    myRead += theOther.myRead;
+    myFailed += theOther.myFailed;
+    myCanceled += theOther.myCanceled;
+    myPoints += theOther.myPoints;
+    myPolygons += theOther.myPolygons;
+    mySeen += theOther.mySeen;
+    mySeconds += theOther.mySeconds;
+}
+
 std::string RunTotals::Line (std::size_t theGiven) const
 {
     std::string aLine = std::to_string (theGiven) + " files: " + std::to_string (myRead) + " read, "

@@ -15,6 +15,9 @@ class RunTotals
 public:
     void Add (const ReadOutcome& theOutcome, const ModelSummary& theSummary);
 
+    // Adds the files that `theOther` counts, read on another thread.
+    void Add (const RunTotals& theOther);
+
     // "3 files: 2 read, 1 failed, 1 cancelled, 112 points, 13 polygons,
     // 1.25 ms"; `theGiven` files were given, those after an interruption
     // are counted as not read.

@@ -1,90 +1,115 @@
 // morviply: reads PLY files through the MorviPLY plug-in, loaded at run time
-// exactly as a host application loads it, and reports the model each file
-// gives. The exit statuses are listed in ExitStatus.hpp.
+// exactly as a host application loads it, several at a time, and reports the
+// model each file gives, in the order of the files. The exit statuses are
+// listed in ExitStatus.hpp.
 
 #include "tools/ConsoleOutput.hpp"
 #include "tools/ExitStatus.hpp"
-#include "tools/FileImport.hpp"
-#include "tools/HeaderUse.hpp"
+#include "tools/FileJob.hpp"
+#include "tools/FileReport.hpp"
 #include "tools/Interrupt.hpp"
-#include "tools/JsonReport.hpp"
-#include "tools/ModelPicture.hpp"
-#include "tools/ModelSummary.hpp"
+#include "tools/JobPool.hpp"
 #include "tools/Options.hpp"
+#include "tools/OrderedQueue.hpp"
 #include "tools/PluginLibrary.hpp"
+#include "tools/ProgressBar.hpp"
+#include "tools/ReadMonitor.hpp"
+#include "tools/RunProgress.hpp"
 #include "tools/RunTotals.hpp"
-#include "tools/TextReport.hpp"
 #include "tools/WideCommandLine.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace morviply;
 
 namespace {
 
-// The header's listing, with the refusal that the read met (a read error
-// pointing at a line of the header) placed where it belongs.
-std::optional<HeaderUse> ListHeader (const ReadOutcome& theOutcome)
-{
-    if (!theOutcome.Header || !theOutcome.Header->Model) {
-        return std::nullopt;
-    }
-    std::optional<HeaderUse::Refusal> aRefusal;
-    if (theOutcome.Error && theOutcome.Error->Offset && theOutcome.ErrorStep == ReadOutcome::Step::Read) {
-        aRefusal = HeaderUse::Refusal {*theOutcome.Error->Offset, theOutcome.Error->Message};
-    }
-    return HeaderUse::Make (*theOutcome.Header->Model, aRefusal);
-}
+// How long the printing thread waits for the next report before it redraws
+// the progress line.
+const std::chrono::milliseconds theRedrawInterval (100);
 
+// The reports that may wait for an earlier file's: text, but as large as
+// the model with --dump. Past it, no further read starts until the earlier
+// file is done.
+const std::size_t theWaitingReportBytes = std::size_t (64) << 20;
+
+// Reads the files on Options::Jobs threads, each file with a reader of its
+// own, and prints each file's report once it and the files before it are
+// done, so that the output is that of one file after the other. At most one
+// file per thread is being read, with its model, at a time.
 int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& theFactory)
 {
-    const ReadMonitor::Settings aSettings {theOptions.CancelAt,
-                                           theOptions.Progress.value_or (ProgressBar::IsTerminal()),
+    const std::vector<std::string>& aFiles = theOptions.Files;
+    const std::size_t aThreads = std::min<std::size_t> (theOptions.Jobs, aFiles.size());
+    const bool aShowProgress = theOptions.Progress.value_or (ProgressBar::IsTerminal());
+    // One file keeps the bar of its read, named after it; several share one
+    // line for the whole run.
+    std::optional<RunProgress> aProgress;
+    if (aShowProgress && aFiles.size() > 1) {
+        aProgress.emplace (aFiles, aThreads);
+    }
+    const ReadMonitor::Settings aSettings {theOptions.CancelAt, aShowProgress && !aProgress,
                                            theOptions.FailAllocationsIn};
+    OrderedQueue<FileReport> aReports (theWaitingReportBytes);
     int aStatus = ExitStatus::Read;
     RunTotals aTotals;
-    for (const std::string& aFile : theOptions.Files) {
-        // Ctrl-C between two files: the next one is not started.
-        if (Interrupt::Requested()) {
-            aStatus = ExitStatus::Interrupted;
-            break;
-        }
-        const ReadOutcome anOutcome = FileImport::Run (theFactory, aFile, aSettings);
-        const ModelSummary aSummary (anOutcome.Model);
-        const std::optional<HeaderUse> aHeader = theOptions.Header ? ListHeader (anOutcome) : std::nullopt;
-        if (theOptions.Json) {
-            // File names need not be valid UTF-8; JSON text must be.
-            std::cout << JsonReport::Make (anOutcome, aSummary, theOptions.Header, aHeader, theOptions.Dump)
-                             .dump (-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                      << std::endl;
-        } else {
-            TextReport::Write (std::cout, std::cerr, anOutcome, aSummary, aHeader, theOptions.Dump);
-        }
-        aStatus = std::max (aStatus, anOutcome.ExitStatus());
-#if defined(MORVIPLY_PICTURES)
-        if (!theOptions.Png.empty()) {
-            try {
-                ModelPicture::WritePng (anOutcome.Model, theOptions.Size, theOptions.Png);
-            } catch (const std::exception& anError) {
-                std::cerr << "morviply: " << anError.what() << std::endl;
-                aStatus = std::max (aStatus, ExitStatus::Usage);
+    {
+        // Ctrl-C: the reads in progress are cancelled by their monitors, and
+        // no further file is started.
+        const JobPool aPool (
+            aThreads, aFiles.size(),
+            [&] (std::size_t theFile, std::size_t theThread) {
+                aReports.WaitForRoom (theFile);
+                ReadMonitor::Settings aThreadSettings = aSettings;
+                if (aProgress) {
+                    aThreadSettings.BytesRead = &aProgress->Start (theThread);
+                }
+                FileReport aReport = FileJob::Run (theFactory, theOptions, aFiles[theFile], aThreadSettings);
+                if (aProgress) {
+                    aProgress->Done (theFile, theThread);
+                }
+                const std::size_t aBytes = aReport.Bytes();
+                aReports.Put (theFile, std::move (aReport), aBytes);
+            },
+            &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); });
+        try {
+            while (!aReports.IsOver()) {
+                if (const std::optional<FileReport> aReport = aReports.Next (theRedrawInterval)) {
+                    const auto aPrint = [&aReport] { aReport->Print (std::cout, std::cerr); };
+                    if (aProgress) {
+                        aProgress->Above (aPrint);
+                    } else {
+                        aPrint();
+                    }
+                    aStatus = std::max (aStatus, aReport->Status);
+                    aTotals.Add (aReport->Totals);
+                }
+                if (aProgress) {
+                    aProgress->Show();
+                }
             }
-        }
-#endif
-        aTotals.Add (anOutcome, aSummary);
-        // The file being read when Ctrl-C came is reported as cancelled; the
-        // rest are not read.
-        if (Interrupt::Requested()) {
-            aStatus = ExitStatus::Interrupted;
-            break;
+        } catch (...) {
+            // The error ends the run: the jobs in progress end, and no thread
+            // takes another.
+            aReports.Abandon();
+            throw;
         }
     }
-    if (!theOptions.Json && theOptions.Files.size() > 1) {
-        std::cout << aTotals.Line (theOptions.Files.size()) << std::endl;
+    // The line goes before the summary is printed.
+    aProgress.reset();
+    if (Interrupt::Requested()) {
+        aStatus = ExitStatus::Interrupted;
+    }
+    if (!theOptions.Json && aFiles.size() > 1) {
+        std::cout << aTotals.Line (aFiles.size()) << std::endl;
     }
     return aStatus;
 }

@@ -49,7 +49,8 @@ using morvi::internal::NonNull;
 extern "C" {
 // The kind is a BindingErrorKind; the offset that of a read error.
 typedef void (MORVI_STDCALL* CSharpErrorCallback) (int32_t theKind, const char16_t* theMessage, uint64_t theOffset);
-typedef void (MORVI_STDCALL* CSharpObserverCallback) (double theValue);
+// Answers nonzero when the managed observer threw: the read is to stop.
+typedef uint32_t (MORVI_STDCALL* CSharpObserverCallback) (double theValue);
 }
 
 namespace {
@@ -110,11 +111,20 @@ void CheckCapacity (std::size_t theNeeded, int64_t theCapacity, const char* theW
 struct CSharpObserver
 {
     CSharpObserverCallback Callback;
+    Base_ProgressStatus Status;
 };
 
 void ObserveInCSharp (double theValue, void* theContext)
 {
-    static_cast<CSharpObserver*> (theContext)->Callback (theValue);
+    const CSharpObserver& anObserver = *static_cast<CSharpObserver*> (theContext);
+    // The observer may dispose of the handle that set it, which frees
+    // anObserver before the call returns.
+    Base_ProgressStatus aStatus (anObserver.Status);
+    if (anObserver.Callback (theValue) != 0) {
+        // The read stops at its next poll, and ReadFile throws what the
+        // observer threw.
+        aStatus.Cancel();
+    }
 }
 
 void ReleaseCSharpObserver (void* theContext)
@@ -232,7 +242,8 @@ MORVICORE_BINDING_EXPORT void MORVI_STDCALL CSharp_morvi_Base_ProgressStatus_Set
             aHandle.SetObserver (nullptr, nullptr, nullptr);
             return;
         }
-        aHandle.SetObserver (&ObserveInCSharp, NewHandle<CSharpObserver> (CSharpObserver {theCallback}),
+        aHandle.SetObserver (&ObserveInCSharp,
+                             NewHandle<CSharpObserver> (CSharpObserver {theCallback, aHandle.Status()}),
                              &ReleaseCSharpObserver);
     });
 }

@@ -182,11 +182,14 @@ void ObserveInJava (double theValue, void* theContext)
         || anEnv->ExceptionCheck()) {
         return;
     }
+    // The observer may close the handle that set it, which frees
+    // anObserver before the call returns.
+    Base_ProgressStatus aStatus (anObserver.Status);
     anEnv->CallVoidMethod (anObserver.Consumer, anObserver.Accept, static_cast<jdouble> (theValue));
     if (anEnv->ExceptionCheck()) {
         // The read stops at its next poll, and ReadFile throws what the
         // observer threw.
-        anObserver.Status.Cancel();
+        aStatus.Cancel();
     }
 }
 

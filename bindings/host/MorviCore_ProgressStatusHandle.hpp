@@ -5,6 +5,8 @@
 
 #include "host/Base_ProgressStatus.hpp"
 
+#include <mutex>
+
 namespace morvi {
 namespace internal {
 
@@ -45,8 +47,14 @@ private:
         if (!myContext) {
             return;
         }
-        if (myStatus.Data()->ObserverContext == myContext) {
-            myStatus.SetObserver (nullptr, nullptr);
+        {
+            // Looked at and removed in one step, once a call of it that a
+            // read on another thread is making has returned.
+            internal::Base_ProgressStatusData& aData = *myStatus.Data();
+            const std::lock_guard<std::recursive_mutex> aLock (aData.ObserverLock);
+            if (aData.ObserverContext == myContext) {
+                myStatus.SetObserver (nullptr, nullptr);
+            }
         }
         myRelease (myContext);
         myContext = nullptr;

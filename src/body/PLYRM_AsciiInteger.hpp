@@ -1,8 +1,8 @@
 #pragma once
 
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 #include <cstdint>
 #include <cstring>

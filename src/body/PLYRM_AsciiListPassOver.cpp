@@ -1,7 +1,7 @@
 #include "body/PLYRM_AsciiListPassOver.hpp"
 
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 namespace morvi {
 namespace internal {

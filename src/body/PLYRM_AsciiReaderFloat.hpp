@@ -1,7 +1,7 @@
 #pragma once
 
-#include "body/PLYRM_AsciiFloatConversion.hpp"
 #include "body/PLYRM_BaseFloatReader.hpp"
+#include "text/PLYRM_AsciiFloatConversion.hpp"
 
 namespace morvi {
 namespace internal {

@@ -5,8 +5,9 @@
 namespace morvi {
 namespace internal {
 
-// An ASCII value of an "int" or "int32" property, read as every ASCII integer is
-// (PLYRM_AsciiInteger) and not checked against the type's range.
+// An ASCII value of an Int property, under any of its keywords, read as
+// every ASCII integer is (PLYRM_AsciiInteger) and not checked against the
+// type's range.
 class PLYRM_AsciiReaderInt : public PLYRM_BaseIntegerReader
 {
 public:

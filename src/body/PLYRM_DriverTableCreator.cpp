@@ -23,6 +23,8 @@
 #include "schema/PLYSchema_FaceLayout.hpp"
 #include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
 #include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
+#include "schema/PLYSchema_SlotNames.hpp"
+#include "schema/PLYSchema_TypeKeywords.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 
 #include <cstddef>
@@ -43,7 +45,8 @@ class SlotBinding
 {
 public:
     SlotBinding (const PLYSchema_Element& theElement, PLYSchema_Format theFormat, PLYRM_Refusal& theRefusal)
-        : myElement (theElement), myFormat (theFormat), myRefusal (theRefusal)
+        : myElement (theElement), mySlots (PLYSchema_SlotNames::Of (theElement)), myFormat (theFormat),
+          myRefusal (theRefusal)
     {
         if (theFormat == PLYSchema_Format::Undefined) {
             theRefusal.NoteNoFormat (theElement);
@@ -52,27 +55,27 @@ public:
 
     // A scalar slot that every record needs.
     template <class Reader>
-    void RequireScalar (std::size_t theSlot, const char* theName, const std::shared_ptr<Reader>& theReader)
+    void RequireScalar (std::size_t theSlot, const std::shared_ptr<Reader>& theReader)
     {
         const int32_t aProperty = Bound (theSlot, Last());
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1), myFormat);
+            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat);
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
         if (!theReader || aDeclared.IsList) {
-            myRefusal.NoteNoReader (myElement, aProperty, "type", PLYRM_Refusal::DeclaredType (aDeclared), myFormat);
+            myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat);
         }
         myReads.push_back (aProperty);
     }
 
     // A list slot that every record needs.
     template <class Reader>
-    void RequireList (std::size_t theSlot, const char* theName, const PLYRM_List<Reader>& theList)
+    void RequireList (std::size_t theSlot, const PLYRM_List<Reader>& theList)
     {
         const int32_t aProperty = Bound (theSlot, Last());
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, theName, static_cast<int> (theSlot + 1), myFormat);
+            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat);
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
@@ -127,6 +130,7 @@ private:
     }
 
     const PLYSchema_Element& myElement;
+    const PLYSchema_SlotNames mySlots;
     PLYSchema_Format myFormat;
     PLYRM_Refusal& myRefusal;
     Base_List<int32_t> myReads;
@@ -172,9 +176,9 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_VertexLayout& theLayout)
     std::shared_ptr<PLYRM_BaseIntegerReader> aRed = CreateIntegerReader (theLayout.RedType);
     std::shared_ptr<PLYRM_BaseIntegerReader> aGreen = CreateIntegerReader (theLayout.GreenType);
     std::shared_ptr<PLYRM_BaseIntegerReader> aBlue = CreateIntegerReader (theLayout.BlueType);
-    aBinding.RequireScalar (0, "x", anX);
-    aBinding.RequireScalar (1, "y", aY);
-    aBinding.RequireScalar (2, "z", aZ);
+    aBinding.RequireScalar (0, anX);
+    aBinding.RequireScalar (1, aY);
+    aBinding.RequireScalar (2, aZ);
     // A colour that is not read keeps no readers, and its properties are
     // passed over.
     if (!theLayout.ReadsColor() || !aRed || !aGreen || !aBlue || !aBinding.ReadScalars ({3, 4, 5})) {
@@ -200,9 +204,9 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureVertexLayout& 
     std::shared_ptr<PLYRM_BaseIntegerReader> aFirst = CreateIntegerReader (theLayout.FirstType);
     std::shared_ptr<PLYRM_BaseFloatReader> aSecond = CreateFloatReader (theLayout.SecondType);
     std::shared_ptr<PLYRM_BaseFloatReader> aThird = CreateFloatReader (theLayout.ThirdType);
-    aBinding.RequireScalar (0, "the first value", aFirst);
-    aBinding.RequireScalar (1, "the second value", aSecond);
-    aBinding.RequireScalar (2, "the third value", aThird);
+    aBinding.RequireScalar (0, aFirst);
+    aBinding.RequireScalar (1, aSecond);
+    aBinding.RequireScalar (2, aThird);
     PLYRM_RecordPlan aPlan = aBinding.Plan();
     Enter ("multi_texture_vertex", theLayout,
            Base_MakeShared<PLYRM_MultyTextureVertexDriver> (mySkipper, std::move (aFirst), std::move (aSecond),
@@ -222,9 +226,9 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_MultyTextureFaceLayout& th
     PLYRM_List<PLYRM_BaseIntegerReader> aList (CreateIntegerReader (theLayout.List.CountType),
                                                CreateIntegerReader (theLayout.List.ItemType),
                                                ItemBytes (theLayout.List.ItemType));
-    aBinding.RequireScalar (0, "the first value", aFirst);
-    aBinding.RequireScalar (1, "the second value", aSecond);
-    aBinding.RequireList (2, "the list", aList);
+    aBinding.RequireScalar (0, aFirst);
+    aBinding.RequireScalar (1, aSecond);
+    aBinding.RequireList (2, aList);
     PLYRM_RecordPlan aPlan = aBinding.Plan();
     Enter ("multi_texture_face", theLayout,
            Base_MakeShared<PLYRM_MultyTextureFaceDriver> (mySkipper, std::move (aFirst), std::move (aSecond),
@@ -242,22 +246,21 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_FaceLayout& theLayout)
     PLYRM_List<PLYRM_BaseIntegerReader> anIndexList (CreateIntegerReader (theLayout.IndexList.CountType),
                                                      CreateIntegerReader (theLayout.IndexList.ItemType),
                                                      ItemBytes (theLayout.IndexList.ItemType));
-    aBinding.RequireList (0, "the vertex index list", anIndexList);
-    const auto aFloatList = [&] (const std::shared_ptr<PLYSchema_List>& theList, std::size_t theSlot,
-                                 const char* theName) {
+    aBinding.RequireList (0, anIndexList);
+    const auto aFloatList = [&] (const std::shared_ptr<PLYSchema_List>& theList, std::size_t theSlot) {
         std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aList;
         if (theList) {
             aList = Base_MakeShared<PLYRM_List<PLYRM_BaseFloatReader>> (CreateIntegerReader (theList->CountType),
                                                                         CreateFloatReader (theList->ItemType),
                                                                         ItemBytes (theList->ItemType));
-            aBinding.RequireList (theSlot, theName, *aList);
+            aBinding.RequireList (theSlot, *aList);
         }
         return aList;
     };
     std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aSecondList =
-        aFloatList (theLayout.SecondList, 1, "the second list");
+        aFloatList (theLayout.SecondList, 1);
     std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aThirdList =
-        aFloatList (theLayout.ThirdList, 2, "the third list");
+        aFloatList (theLayout.ThirdList, 2);
     PLYRM_RecordPlan aPlan = aBinding.Plan();
     Enter ("face", theLayout,
            Base_MakeShared<PLYRM_FaceDriver> (mySkipper, std::move (anIndexList), std::move (aSecondList),
@@ -335,23 +338,12 @@ std::shared_ptr<PLYRM_BaseIntegerReader> PLYRM_DriverTableCreator::CreateInteger
 
 uint64_t PLYRM_DriverTableCreator::ItemBytes (PLYSchema_ScalarType theType) const
 {
-    if (myFormat == PLYSchema_Format::Ascii) {
+    const uint32_t aWidth = PLYSchema_TypeWidth (theType);
+    // A type without width has no reader, so its list is never read.
+    if (myFormat == PLYSchema_Format::Ascii || aWidth == 0) {
         return 1;
     }
-    switch (theType) {
-    case PLYSchema_ScalarType::Short:
-    case PLYSchema_ScalarType::UShort:
-        return 2;
-    case PLYSchema_ScalarType::Int:
-    case PLYSchema_ScalarType::UInt:
-    case PLYSchema_ScalarType::Float:
-        return 4;
-    case PLYSchema_ScalarType::Char:
-    case PLYSchema_ScalarType::UChar:
-    case PLYSchema_ScalarType::Undefined:
-        break;
-    }
-    return 1;
+    return aWidth;
 }
 
 bool PLYRM_DriverTableCreator::IsReadByAnEarlierDriver (const char* theKeyword,

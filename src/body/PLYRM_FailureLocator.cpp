@@ -19,17 +19,6 @@ bool IsSeparator (char theByte)
     return theByte == ' ' || theByte == '\n' || theByte == '\r';
 }
 
-// A word of an integer type, under any of PLY's names.
-bool IsIntegerWord (const PLYSchema_TypeWord& theType)
-{
-    return theType.Width >= 1 && theType.Width <= 4 && theType.Word.compare (0, 5, "float") != 0;
-}
-
-bool IsSignedWord (const PLYSchema_TypeWord& theType)
-{
-    return theType.Word.empty() || theType.Word[0] != 'u';
-}
-
 // An ASCII integer holds digits only and fits 32 signed bits.
 bool ReadsAsInteger (const char* theText, std::size_t theSize, int64_t& theValue)
 {
@@ -146,7 +135,7 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii() const
         Token aToken = NextToken (mySource, aPosition);
         if (!aProperty.IsList) {
             aPlace.Where = PLYRM_FailurePlace::Part::Value;
-            if (Fails (aToken, IsIntegerWord (aProperty.ValueType), aValue)) {
+            if (Fails (aToken, aProperty.ValueType.IsInteger(), aValue)) {
                 return aPlace;
             }
             aPosition = aToken.After;
@@ -166,7 +155,7 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii() const
         aPlace.ItemCount = aLength;
         for (aPlace.Item = 0; aPlace.Item < aLength; ++aPlace.Item) {
             aToken = NextToken (mySource, aPosition);
-            if (Fails (aToken, IsIntegerWord (aProperty.ValueType), aValue)) {
+            if (Fails (aToken, aProperty.ValueType.IsInteger(), aValue)) {
                 return aPlace;
             }
             aPosition = aToken.After;
@@ -247,7 +236,7 @@ int64_t PLYRM_FailureLocator::ReadCount (uint64_t thePosition, const PLYSchema_P
     for (int32_t aSlot : myElement.SlotProperties) {
         anIsSlot = anIsSlot || aSlot == theIndex;
     }
-    if (!IsSignedWord (theProperty.CountType) && !(anIsSlot && aWidth == 4)) {
+    if (theProperty.CountType.Kind == PLYSchema_NumberKind::UnsignedInteger && !(anIsSlot && aWidth == 4)) {
         return static_cast<int64_t> (aBits);
     }
     switch (aWidth) {

@@ -5,38 +5,8 @@
 #include "body/PLYRM_BinaryListPassOver.hpp"
 #include "body/PLYRM_BinaryScalarPassOver.hpp"
 
-#include <cstring>
-
 namespace morvi {
 namespace internal {
-
-namespace {
-
-struct IntegerWord
-{
-    const char* Text;
-    bool IsSigned;
-};
-
-// The integer type names of PLY, those without a slot type included; a list
-// count must have one of them.
-constexpr IntegerWord theIntegerWords[] = {
-    {"char", true}, {"int8", true}, {"short", true}, {"int16", true}, {"int", true}, {"int32", true},
-    {"uchar", false}, {"uint8", false}, {"ushort", false}, {"uint16", false}, {"uint", false}, {"uint32", false},
-};
-
-const IntegerWord* FindIntegerWord (const Base_String& theWord)
-{
-    for (const IntegerWord& anEntry : theIntegerWords) {
-        const std::size_t aLength = std::strlen (anEntry.Text);
-        if (theWord.size() == aLength && std::memcmp (theWord.data(), anEntry.Text, aLength) == 0) {
-            return &anEntry;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::Create (const PLYSchema_Element& theElement,
                                                                        int32_t theProperty,
@@ -78,8 +48,7 @@ std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::CreateBinary (con
         theRefusal.NoteNoWidth (theElement, theProperty, "count type", aProperty.CountType.Word, theFormat);
         return {};
     }
-    const IntegerWord* aCountWord = FindIntegerWord (aProperty.CountType.Word);
-    if (!aCountWord) {
+    if (!aProperty.CountType.IsInteger()) {
         theRefusal.NoteNoCount (theElement, theProperty, aProperty.CountType.Word, theFormat);
         return {};
     }
@@ -87,7 +56,8 @@ std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::CreateBinary (con
         theRefusal.NoteNoWidth (theElement, theProperty, "item type", aProperty.ValueType.Word, theFormat);
         return {};
     }
-    const PLYRM_BinaryListPassOver::Layout aLayout {aProperty.CountType.Width, aCountWord->IsSigned,
+    const PLYRM_BinaryListPassOver::Layout aLayout {aProperty.CountType.Width,
+                                                    aProperty.CountType.Kind == PLYSchema_NumberKind::SignedInteger,
                                                     theFormat == PLYSchema_Format::BinaryBigEndian,
                                                     aProperty.ValueType.Width};
     return Base_MakeShared<PLYRM_BinaryListPassOver> (theElement.Name, aProperty.Name, aLayout);

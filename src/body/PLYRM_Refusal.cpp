@@ -31,42 +31,38 @@ void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char
 void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                                   const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
-    NoteProperty (theElement, theProperty, theTypeKind, theTypeWord, "no reader", theFormat);
+    NoteProperty (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord), "no reader", theFormat);
+}
+
+void PLYRM_Refusal::NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty,
+                                        PLYSchema_Format theFormat)
+{
+    const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
+    NoteProperty (theElement, theProperty, "type", PLYSchema_DeclaredType (aProperty), "no reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty,
                                  PLYSchema_Format theFormat)
 {
     const Base_String& aWord = theElement.Properties[static_cast<std::size_t> (theProperty)].ValueType.Word;
-    NoteProperty (theElement, theProperty, "type", aWord, "no list reader", theFormat);
+    NoteProperty (theElement, theProperty, "type", PLYSchema_Text (aWord), "no list reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteNoWidth (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                                  const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
-    NoteProperty (theElement, theProperty, theTypeKind, theTypeWord, "no known width", theFormat);
+    NoteProperty (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord), "no known width", theFormat);
 }
 
 void PLYRM_Refusal::NoteNoCount (const PLYSchema_Element& theElement, int32_t theProperty,
                                  const Base_String& theTypeWord, PLYSchema_Format theFormat)
 {
-    NoteProperty (theElement, theProperty, "count type", theTypeWord, "no count reader", theFormat);
+    NoteProperty (theElement, theProperty, "count type", PLYSchema_Text (theTypeWord), "no count reader", theFormat);
 }
 
 void PLYRM_Refusal::NoteRedeclared (const PLYSchema_Element& theElement)
 {
     Note (PLYRM_BodyMessage::Redeclared (theElement), theElement.Offset);
-}
-
-const char* PLYRM_Refusal::FormatWord (PLYSchema_Format theFormat)
-{
-    return PLYSchema_FormatWord (theFormat);
-}
-
-Base_String PLYRM_Refusal::DeclaredType (const PLYSchema_Property& theProperty)
-{
-    const std::string aType = PLYSchema_DeclaredType (theProperty);
-    return Base_String (aType.data(), aType.size());
 }
 
 void PLYRM_Refusal::Note (const std::string& theMessage, uint64_t theOffset)
@@ -79,10 +75,9 @@ void PLYRM_Refusal::Note (const std::string& theMessage, uint64_t theOffset)
 }
 
 void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                                  const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat)
+                                  const std::string& theType, const char* theWhat, PLYSchema_Format theFormat)
 {
-    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, PLYSchema_Text (theTypeWord),
-                                              theWhat, theFormat),
+    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat),
           theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset);
 }
 

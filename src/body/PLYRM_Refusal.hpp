@@ -31,10 +31,14 @@ public:
     void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
                       PLYSchema_Format theFormat);
 
-    // The property's `theTypeKind` ("type", "count type", "item type") has no
-    // reader in the format.
+    // The property's `theTypeKind` ("count type", "item type") has no reader
+    // in the format.
     void NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                        const Base_String& theTypeWord, PLYSchema_Format theFormat);
+
+    // A scalar slot whose property, as declared ("list uchar int" for a
+    // list), has no reader in the format.
+    void NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
 
     // A list slot whose line declares a scalar.
     void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
@@ -50,16 +54,10 @@ public:
     // An element of a name already seen, declaring other properties.
     void NoteRedeclared (const PLYSchema_Element& theElement);
 
-    // The format's keyword as a header writes it.
-    static const char* FormatWord (PLYSchema_Format theFormat);
-
-    // How a property is declared, "list uchar int" for a list.
-    static Base_String DeclaredType (const PLYSchema_Property& theProperty);
-
 private:
     void Note (const std::string& theMessage, uint64_t theOffset);
     void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                       const Base_String& theTypeWord, const char* theWhat, PLYSchema_Format theFormat);
+                       const std::string& theType, const char* theWhat, PLYSchema_Format theFormat);
 
     bool myIsSet = false;
     std::string myMessage;

@@ -1,6 +1,5 @@
 #include "header/PLYRM_HeaderParser.hpp"
 
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "header/PLYRM_ElementDeclaration.hpp"
 #include "header/PLYRM_FaceLayoutDriver.hpp"
 #include "header/PLYRM_Keywords.hpp"
@@ -10,7 +9,9 @@
 #include "header/ReadDeclaredProperties.hpp"
 #include "header/ReadWord.hpp"
 #include "PLYRM_ReadError.hpp"
+#include "schema/PLYSchema_FormatWord.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 namespace morvi {
 namespace internal {
@@ -80,12 +81,9 @@ void PLYRM_HeaderParser::ReadFormat (const boost::string_view& theText, uint64_t
     const uint64_t aBegin = aFormat + PLYRM_Keywords::Format().size() + 1;
     theIndex = theText.find (' ', aBegin);
     const boost::string_view aWord = theText.substr (aBegin, theIndex - aBegin);
-    if (aWord == PLYRM_Keywords::Ascii()) {
-        theHeader.Format = PLYSchema_Format::Ascii;
-    } else if (aWord == PLYRM_Keywords::BinaryBigEndian()) {
-        theHeader.Format = PLYSchema_Format::BinaryBigEndian;
-    } else if (aWord == PLYRM_Keywords::BinaryLittleEndian()) {
-        theHeader.Format = PLYSchema_Format::BinaryLittleEndian;
+    const PLYSchema_Format aNamed = PLYSchema_FormatFromWord (aWord.data(), aWord.size());
+    if (aNamed != PLYSchema_Format::Undefined) {
+        theHeader.Format = aNamed;
     }
 }
 

@@ -19,9 +19,6 @@ PLYRM_KEYWORD (Vertex, "vertex")
 PLYRM_KEYWORD (Face, "face")
 PLYRM_KEYWORD (MultiTextureVertex, "multi_texture_vertex")
 PLYRM_KEYWORD (MultiTextureFace, "multi_texture_face")
-PLYRM_KEYWORD (Ascii, "ascii")
-PLYRM_KEYWORD (BinaryBigEndian, "binary_big_endian")
-PLYRM_KEYWORD (BinaryLittleEndian, "binary_little_endian")
 
 #undef PLYRM_KEYWORD
 

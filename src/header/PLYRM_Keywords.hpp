@@ -26,11 +26,6 @@ public:
     static const Base_String& Face();
     static const Base_String& MultiTextureVertex();
     static const Base_String& MultiTextureFace();
-
-    // Format words.
-    static const Base_String& Ascii();
-    static const Base_String& BinaryBigEndian();
-    static const Base_String& BinaryLittleEndian();
 };
 
 } // namespace internal

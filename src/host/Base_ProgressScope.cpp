@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace morvi {
 
@@ -52,6 +53,7 @@ void Base_ProgressScope::Notify() const
     const double aValue = aData.Value.load (std::memory_order_relaxed);
     aData.NextNotification = aValue >= 100.0 ? std::numeric_limits<double>::infinity()
                                              : std::min (aValue + 0.05, 100.0);
+    const std::lock_guard<std::recursive_mutex> aLock (aData.ObserverLock);
     if (aData.Observer) {
         aData.Observer (aValue, aData.ObserverContext);
     }

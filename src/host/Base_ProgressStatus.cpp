@@ -64,6 +64,7 @@ void Base_ProgressStatus::Reset()
 
 void Base_ProgressStatus::SetObserver (ObserverFunction theFunction, void* theContext)
 {
+    const std::lock_guard<std::recursive_mutex> aLock (myData->ObserverLock);
     myData->Observer = theFunction;
     myData->ObserverContext = theFunction ? theContext : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "host/MorviCore_Export.hpp"
 
 #include <atomic>
+#include <mutex>
 
 namespace morvi {
 
@@ -21,8 +22,14 @@ struct Base_ProgressStatusData
     // move it was before, and a step of progress costs what it did.
     std::atomic<bool> Canceled {false};
     std::atomic<double> Value {0.0};    // 0 … 100
-    // Only the reporting thread uses the rest.
+    // Only the reporting thread uses this.
     double NextNotification = 0.0;      // value from which the observer is told again
+    // The observer may be replaced on another thread while an operation
+    // runs. The lock is held while it is called, so that once SetObserver
+    // has returned the old observer is not running and will not be called
+    // again: its context may then be freed. It is recursive because an
+    // observer may replace itself.
+    std::recursive_mutex ObserverLock;
     ObserverFunction Observer = nullptr;
     void* ObserverContext = nullptr;
 };
@@ -57,7 +64,9 @@ public:
 
     // The observer is called on the reporting thread whenever the value has
     // moved on by at least 0.05 since it was last called, and when it reaches
-    // 100. A null function removes the observer.
+    // 100. A null function removes the observer. May be called from any
+    // thread: a call of the old observer in progress on another thread is
+    // waited for.
     void SetObserver (ObserverFunction theFunction, void* theContext);
 
     internal::Base_ProgressStatusData* Data() const { return myData; }

@@ -9,10 +9,18 @@
 
 #if defined(MORVICORE_USE_MIMALLOC)
 #  include <mimalloc.h>
-#  if !defined(_WIN32)
-#    include <sys/mman.h>
-#    define MORVICORE_KEEPS_LARGE_BLOCK
-#  endif
+#endif
+
+// Large blocks below are mapped with mmap and their pages moved with
+// mremap. They sit above either allocator beneath, so that the sanitizer
+// builds, which keep the C library's allocator for AddressSanitizer and
+// ThreadSanitizer to watch, run them as the release build does.
+#if !defined(_WIN32)
+#  include <sys/mman.h>
+#  include <sanitizer/asan_interface.h>
+#  include <map>
+#  include <vector>
+#  define MORVICORE_KEEPS_LARGE_BLOCK
 #endif
 
 // A reader makes several blocks per record, millions per file, so the path
@@ -20,11 +28,6 @@
 // behind one relaxed load and a branch that is always taken the same way:
 // failure injection and the allocation count cost nothing until a test
 // switches them on.
-
-#if defined(MORVICORE_KEEPS_LARGE_BLOCK)
-#  include <map>
-#  include <vector>
-#endif
 
 #if defined(__GNUC__) && !defined(_WIN32)
 // A pointer's worth of static TLS, which the loader keeps room for even
@@ -36,6 +39,26 @@
 #endif
 
 namespace {
+
+// The allocator beneath the wrapper.
+
+void* Malloc (std::size_t theSize)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_malloc (theSize);
+#else
+    return std::malloc (theSize == 0 ? 1 : theSize);
+#endif
+}
+
+void Free (void* theBlock)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    mi_free (theBlock);
+#else
+    std::free (theBlock);
+#endif
+}
 
 #if defined(MORVICORE_KEEPS_LARGE_BLOCK)
 
@@ -53,6 +76,12 @@ namespace {
 // Large blocks are aligned to theLargePage, so that giving back a small
 // block, millions of times a read, costs one test of its address: only a
 // small block that happens to start a 2 MiB unit has to be looked up.
+// To AddressSanitizer, which does not see these mappings, a large block's
+// bytes beyond those asked for, and kept pages, are poisoned, so that a
+// read past the end of a large block, or a use of one given back, is
+// reported as it would be without them; the poison is lifted again before
+// the pages move away or go back to the system, whose addresses others may
+// map next.
 constexpr std::size_t theLargeBlock = std::size_t (4) << 20;
 constexpr std::size_t theLargePage = std::size_t (2) << 20;
 constexpr std::size_t theLargestKept = std::size_t (128) << 20;
@@ -83,7 +112,8 @@ LargeBlocks& Large()
 // theLargePage boundary, or null.
 void* MapLarge (std::size_t theSize)
 {
-    void* aMapping = mmap (nullptr, theSize + theLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* aMapping
+        = mmap (nullptr, theSize + theLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (aMapping == MAP_FAILED) {
         return nullptr;
     }
@@ -96,11 +126,13 @@ void* MapLarge (std::size_t theSize)
     if (anEnd > anAligned + theSize) {
         munmap (reinterpret_cast<void*> (anAligned + theSize), anEnd - anAligned - theSize);
     }
+#if defined(MORVICORE_USE_MIMALLOC)
     // Large pages only where the process asked mimalloc for them: the
     // large blocks follow the same page policy as the rest of its memory.
     if (mi_option_is_enabled (mi_option_large_os_pages)) {
         madvise (reinterpret_cast<void*> (anAligned), theSize, MADV_HUGEPAGE);
     }
+#endif
     return reinterpret_cast<void*> (anAligned);
 }
 
@@ -113,9 +145,11 @@ void MoveKeptPages (LargeBlocks& theBlocks, std::uintptr_t theTarget, std::size_
     while (theSize > 0 && !theBlocks.Kept.empty()) {
         std::pair<std::uintptr_t, std::size_t>& aRun = theBlocks.Kept.back();
         const std::uintptr_t aSource = aRun.first + aRun.second - theLargePage;
+        ASAN_UNPOISON_MEMORY_REGION (reinterpret_cast<void*> (aSource), theLargePage);
         if (mremap (reinterpret_cast<void*> (aSource), theLargePage, theLargePage, MREMAP_MAYMOVE | MREMAP_FIXED,
                     reinterpret_cast<void*> (theTarget))
             == MAP_FAILED) {
+            ASAN_POISON_MEMORY_REGION (reinterpret_cast<void*> (aSource), theLargePage);
             return;
         }
         theBlocks.KeptBytes -= theLargePage;
@@ -137,7 +171,9 @@ void TrimKept (LargeBlocks& theBlocks)
     while (theBlocks.KeptBytes > aBound) {
         std::pair<std::uintptr_t, std::size_t>& aKept = theBlocks.Kept[aRun];
         const std::size_t anExcess = theBlocks.KeptBytes - aBound;
-        const std::size_t aFreed = aKept.second < anExcess ? aKept.second : (anExcess + theLargePage - 1) & ~(theLargePage - 1);
+        const std::size_t aFreed
+            = aKept.second < anExcess ? aKept.second : (anExcess + theLargePage - 1) & ~(theLargePage - 1);
+        ASAN_UNPOISON_MEMORY_REGION (reinterpret_cast<void*> (aKept.first), aFreed);
         munmap (reinterpret_cast<void*> (aKept.first), aFreed);
         aKept.first += aFreed;
         aKept.second -= aFreed;
@@ -167,6 +203,7 @@ void TrimKept (LargeBlocks& theBlocks)
         munmap (aBlock, aSize);
         return nullptr;
     }
+    ASAN_POISON_MEMORY_REGION (static_cast<char*> (aBlock) + theSize, aSize - theSize);
     return aBlock;
 }
 
@@ -185,14 +222,16 @@ void TrimKept (LargeBlocks& theBlocks)
             try {
                 aBlocks.Kept.push_back (aRun);
                 aBlocks.KeptBytes += aRun.second;
+                ASAN_POISON_MEMORY_REGION (theBlock, aRun.second);
             } catch (const std::bad_alloc&) {
+                ASAN_UNPOISON_MEMORY_REGION (theBlock, aRun.second);
                 munmap (theBlock, aRun.second);
             }
             TrimKept (aBlocks);
             return;
         }
     }
-    mi_free (theBlock);
+    Free (theBlock);
 }
 
 #endif
@@ -204,11 +243,7 @@ void* TakeBlock (std::size_t theSize)
         return TakeLargeBlock (theSize);
     }
 #endif
-#if defined(MORVICORE_USE_MIMALLOC)
-    return mi_malloc (theSize);
-#else
-    return std::malloc (theSize == 0 ? 1 : theSize);
-#endif
+    return Malloc (theSize);
 }
 
 void GiveBack (void* theBlock)
@@ -219,11 +254,7 @@ void GiveBack (void* theBlock)
         return;
     }
 #endif
-#if defined(MORVICORE_USE_MIMALLOC)
-    mi_free (theBlock);
-#else
-    std::free (theBlock);
-#endif
+    Free (theBlock);
 }
 
 // mimalloc is left to map its memory in the system's 4 KiB pages, not in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/PLYSchema_ScalarType.hpp"
+#include "schema/PLYSchema_TypeKeywords.hpp"
 
 #include "host/Base_Allocator.hpp"
 
@@ -9,17 +10,21 @@
 namespace morvi {
 namespace internal {
 
-// A type word as the header declares it: its text, the slot type it selects
-// and its width in a binary body under all of PLY's type names.
+// A type word as the header declares it: its text, and what its row of
+// PLYSchema_TypeKeywords says of it (nothing for a word that names no type).
 struct PLYSchema_TypeWord
 {
     Base_String Word;
     PLYSchema_ScalarType Type = PLYSchema_ScalarType::Undefined;
 
-    // Bytes in a binary body: char/int8, uchar/uint8 1; short/int16,
-    // ushort/uint16 2; int/int32, uint/uint32, float/float32 4;
-    // double/float64 8; 0 for any other word.
+    // Bytes of a value in a binary body; 0 for a word that names no type.
     uint32_t Width = 0;
+    PLYSchema_NumberKind Kind = PLYSchema_NumberKind::None;
+
+    bool IsInteger() const
+    {
+        return Kind == PLYSchema_NumberKind::SignedInteger || Kind == PLYSchema_NumberKind::UnsignedInteger;
+    }
 
     // The type word for a word of the header.
     static PLYSchema_TypeWord FromWord (const Base_String& theWord);

@@ -2,7 +2,7 @@
 // listings: the plug-in's errors and the tool's header listing say them alike.
 #pragma once
 
-#include "schema/PLYSchema_Format.hpp"
+#include "schema/PLYSchema_FormatWord.hpp"
 #include "schema/PLYSchema_Property.hpp"
 
 #include <string>
@@ -14,22 +14,6 @@ namespace internal {
 inline std::string PLYSchema_Text (const Base_String& theWord)
 {
     return std::string (theWord.data(), theWord.size());
-}
-
-// The format's keyword as a header writes it.
-inline const char* PLYSchema_FormatWord (PLYSchema_Format theFormat)
-{
-    switch (theFormat) {
-    case PLYSchema_Format::Ascii:
-        return "ascii";
-    case PLYSchema_Format::BinaryBigEndian:
-        return "binary_big_endian";
-    case PLYSchema_Format::BinaryLittleEndian:
-        return "binary_little_endian";
-    case PLYSchema_Format::Undefined:
-        break;
-    }
-    return "undefined";
 }
 
 // How a property is declared, "list uchar int" for a list.

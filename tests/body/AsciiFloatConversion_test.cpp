@@ -2,8 +2,8 @@
 // generated tokens: every token must be accepted or refused alike, and an
 // accepted token must give the same bits.
 
-#include "body/PLYRM_AsciiFloatConversion.hpp"
 #include "support/GlobalLocale.hpp"
+#include "text/PLYRM_AsciiFloatConversion.hpp"
 
 #include <boost/lexical_cast.hpp>
 

@@ -5,9 +5,9 @@
 // boost::lexical_cast<int>.
 
 #include "body/PLYRM_AsciiInteger.hpp"
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
 #include "support/GlobalLocale.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 #include <boost/lexical_cast.hpp>
 

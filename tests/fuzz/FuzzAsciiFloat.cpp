@@ -8,11 +8,11 @@
 // scanning the digits and converting them with boost::lexical_cast<int>: the
 // same values and refusals, and the same position after each.
 
-#include "body/PLYRM_AsciiFloatConversion.hpp"
 #include "body/PLYRM_AsciiInteger.hpp"
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
+#include "text/PLYRM_AsciiFloatConversion.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 #include <boost/lexical_cast.hpp>
 

@@ -81,8 +81,9 @@ TEST_F (Morvi_MemoryTest, LargeBlocksGivenBackAndTakenAgainKeepTheirContents)
     const Step aSteps[] = {
         {41 * theMiB + 7, 0}, {40 * theMiB, 0}, {16, 0}, {0, 3}, {24 * theMiB + 1, 0}, {24 * theMiB, 0},
         {8 * theMiB - 3, 0}, {0, 2}, {4 * theMiB, 0}, {0, 4}, {16 * theMiB, 0}, {17 * theMiB, 0}, {0, 1},
-        {2 * theMiB, 0}, {65536, 0}, {5 * theMiB, 0}, {60 * theMiB, 0}, {60 * theMiB, 0}, {60 * theMiB, 0},
-        {0, 3}, {0, 2}, {0, 1}, {70 * theMiB + 5, 0}, {6 * theMiB, 0},
+        {2 * theMiB, 0}, {65536, 0}, {5 * theMiB, 0}, {129 * theMiB, 0}, {0, 1}, {128 * theMiB, 0}, {6 * theMiB, 0},
+        {60 * theMiB, 0}, {60 * theMiB, 0}, {60 * theMiB, 0}, {0, 3}, {0, 2}, {0, 1}, {70 * theMiB + 5, 0},
+        {6 * theMiB, 0},
     };
     std::vector<std::pair<unsigned char*, std::size_t>> aTaken;
     std::vector<bool> aLive;

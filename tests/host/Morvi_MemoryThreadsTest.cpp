@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -84,6 +85,43 @@ TEST (Morvi_MemoryThreadsTest, BlocksAreAlignedForAnyObjectThatFits)
             EXPECT_EQ (reinterpret_cast<std::uintptr_t> (aBlock) % anAlignment, 0u) << aSize;
             morvi_free (aBlock);
         }
+    }
+}
+
+// Large blocks are kept when given back and handed on to the next large
+// request, on whichever thread: threads that take, fill and give back blocks
+// of several MiB at once must each find their own contents in their blocks.
+// Under the sanitizers a block handed on while in use, or a hand-over
+// outside the lock, is reported as such.
+TEST (Morvi_MemoryThreadsTest, LargeBlocksPassBetweenThreadsWithTheirContents)
+{
+    constexpr std::size_t theMiB = std::size_t (1) << 20;
+    const std::size_t aSizes[] = {4 * theMiB, 12 * theMiB + 5, 6 * theMiB - 1, 24 * theMiB, 5 * theMiB + 3, 8 * theMiB};
+    constexpr int theThreadCount = 4;
+    constexpr int theRoundCount = 3;
+    const auto TakeFillCheckAndGiveBack = [&aSizes] (int theThread) {
+        for (int r = 0; r < theRoundCount; ++r) {
+            for (std::size_t s = 0; s < std::size (aSizes); ++s) {
+                const std::size_t aSize = aSizes[s];
+                unsigned char* aBlock = static_cast<unsigned char*> (morvi_malloc (aSize));
+                ASSERT_NE (aBlock, nullptr);
+                const unsigned char aByte = static_cast<unsigned char> (theThread * 64 + r * 16 + s + 1);
+                std::memset (aBlock, aByte, aSize);
+                std::this_thread::yield();
+                for (std::size_t i = 0; i < aSize; i += 4096) {
+                    ASSERT_EQ (aBlock[i], aByte) << "thread " << theThread << ", byte " << i << " of " << aSize;
+                }
+                ASSERT_EQ (aBlock[aSize - 1], aByte);
+                morvi_free (aBlock);
+            }
+        }
+    };
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < theThreadCount; ++t) {
+        aThreads.emplace_back (TakeFillCheckAndGiveBack, t);
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
     }
 }
 

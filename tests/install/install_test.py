@@ -6,7 +6,11 @@ Usage: install_test.py BUILD_DIR
 Installs BUILD_DIR into a temporary prefix and moves the prefix elsewhere, so
 that nothing can lean on the paths it was installed to. Against the moved
 prefix alone it then checks that
-  - the programs of examples/ are the ones the README shows;
+  - every file that the README or a guide quotes is quoted as it stands, and
+    each program of examples/ and bindings/examples/ is quoted;
+  - the README, the guides and the example programs are installed under
+    share/doc/morviply, with the Javadoc of the jar, and the XML
+    documentation of the assembly beside it;
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
@@ -15,9 +19,11 @@ prefix alone it then checks that
     read error, and nothing else of its own (instances of standard and
     Boost templates are not its own);
   - examples/ builds through find_package(MorviPLY), and link_plugin also
-    through pkg-config; each program reads samples/cube.ply and prints the
-    counts that the installed morviply reports, and link_plugin catches the
-    plug-in's read error by its class;
+    through pkg-config; link_plugin and load_plugin read samples/cube.ply
+    and print the counts that the installed morviply reports, and
+    link_plugin catches the plug-in's read error by its class; walk_model
+    prints each sample's points, polygons and colours as the installed
+    morviply dumps them;
   - examples/ builds with the source tree added by add_subdirectory, which
     then brings no tests along.
 """
@@ -90,16 +96,57 @@ def run(command, **kwargs):
     return result.stdout
 
 
-def check_readme():
-    """The README shows each file of examples/ in a block after a line naming it."""
-    readme = (SOURCE / "README.md").read_text()
-    for source in sorted((SOURCE / "examples").iterdir()):
-        name = f"examples/{source.name}"
-        block = re.search(r"`" + re.escape(name) + r"`[^\n]*\n+```[a-z]*\n(.*?)```", readme, re.S)
-        if not block:
-            fail(f"the README does not show {name}")
-        elif block.group(1) != source.read_text():
-            fail(f"the README's {name} differs from the file")
+def guides():
+    """The README, the guides beside it and every page the README links to:
+    what is installed under share/doc/morviply, in the same places."""
+    readme = SOURCE / "README.md"
+    linked = {SOURCE / link for link in re.findall(r"\]\(([^)#:]+\.md)\)", readme.read_text())}
+    return sorted({readme, *(SOURCE / "docs").glob("*.md"), *linked})
+
+
+def check_quoted_code():
+    """A code block after a line naming a file of the tree, as in
+    "`examples/link_plugin.cpp`:", is that file as it stands; each file of
+    examples/ and bindings/examples/ is shown so somewhere."""
+    quoted = set()
+    for guide in guides():
+        text = guide.read_text()
+        for name, block in re.findall(r"^`([^`\n]+)`:\n+```[a-z]*\n(.*?)^```", text, re.S | re.M):
+            source = SOURCE / name
+            quoted.add(name)
+            if not source.is_file():
+                fail(f"{guide.relative_to(SOURCE)} quotes {name}, which is no file")
+            elif block != source.read_text():
+                fail(f"{guide.relative_to(SOURCE)}'s {name} differs from the file")
+    for folder in ("examples", "bindings/examples"):
+        for source in sorted((SOURCE / folder).iterdir()):
+            if f"{folder}/{source.name}" not in quoted:
+                fail(f"no guide shows {folder}/{source.name}")
+
+
+def check_docs_installed(prefix):
+    """The guides and the example programs are installed as they stand, and
+    the API documentation of the jar and of the assembly beside them."""
+    docs = prefix / "share" / "doc" / "morviply"
+    examples = sorted((SOURCE / "examples").iterdir())
+    for source in [*guides(), *examples]:
+        name = source.relative_to(SOURCE)
+        installed = docs / name
+        if not installed.is_file():
+            fail(f"{name} is not installed in share/doc/morviply")
+        elif installed.read_bytes() != source.read_bytes():
+            fail(f"the installed {name} differs from the source")
+    if (prefix / "share" / "java" / "morviply.jar").exists():
+        for page in ("index.html", "morvi/PLY_Reader.html", "morvi/ModelData_IndexedTriangleSet.html"):
+            if not (docs / "java" / page).is_file():
+                fail(f"the Javadoc's {page} is not installed in share/doc/morviply/java")
+    assembly = prefix / "lib" / "MorviPLY.Net.dll"
+    if assembly.exists():
+        documentation = assembly.with_suffix(".xml")
+        if not documentation.is_file():
+            fail("MorviPLY.Net.xml is not installed beside the assembly")
+        elif "T:morvi.PLY_Reader" not in documentation.read_text():
+            fail("MorviPLY.Net.xml does not document morvi.PLY_Reader")
 
 
 def check_headers(prefix):
@@ -168,6 +215,26 @@ def expected_counts(prefix):
     return f"points {report['points']}\npolygons {report['polygons']}\ncolours {report['colors']}\n"
 
 
+def expected_walk(prefix, sample):
+    """What walk_model prints for a sample, from the model data that the
+    installed command-line host dumps; numbers as C++ streams print them."""
+    output = run([prefix / "bin" / "morviply", "--json", "--dump", "--no-progress", sample])
+    if output is None:
+        return None
+    report = json.loads(output.splitlines()[0])
+    number = lambda values: " ".join(format(v, "g") for v in values)
+    lines = [f"point {i}: {number(p)}" for i, p in enumerate(report["point_data"])]
+    corner = 0
+    for i, polygon in enumerate(report["polygon_data"]):
+        line = f"polygon {i}: points {' '.join(map(str, polygon))}"
+        if report["color_indices"]:
+            colors = report["color_indices"][corner:corner + len(polygon)]
+            line += "; colours" + "".join(f" ({number(report['color_data'][c])})" for c in colors)
+        corner += len(polygon)
+        lines.append(line)
+    return "".join(f"{line}\n" for line in lines)
+
+
 def check_program(command, expected):
     output = run(command)
     if output is not None and output != expected:
@@ -193,7 +260,8 @@ def main():
         prefix = work / "moved"
         shutil.move(work / "installed", prefix)
 
-        check_readme()
+        check_quoted_code()
+        check_docs_installed(prefix)
         check_headers(prefix)
         check_runpaths(prefix)
         soname = re.search(r"\(SONAME\)\s+Library soname: \[(.*)\]",
@@ -217,6 +285,8 @@ def main():
                 check_program([examples / "link_plugin", SAMPLE], expected)
                 check_catches_read_error(examples / "link_plugin", work)
                 check_program([examples / "load_plugin", plugin, SAMPLE], expected)
+                for sample in sorted((SOURCE / "samples").glob("*.ply")):
+                    check_program([examples / "walk_model", sample], expected_walk(prefix, sample))
 
         flags = run(["pkg-config", "--cflags", "--libs", "morviply"],
                     env={"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"),

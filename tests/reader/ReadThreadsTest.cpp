@@ -1,8 +1,10 @@
 // Reads as a host with threads runs them: the read on a worker thread while
-// the host's thread shows its progress and cancels it, and two readers on
-// two threads at once. The ThreadSanitizer build runs these to find data
-// races; elsewhere they check the results.
+// the host's thread shows its progress and cancels it, two readers on two
+// threads at once, and reads of a file large enough that the host
+// allocator's kept block passes between threads. The ThreadSanitizer build
+// runs these to find data races; elsewhere they check the results.
 
+#include "reader/PlyText.hpp"
 #include "reader/ReadOutcome.hpp"
 #include "support/MorviPLYPlugin.hpp"
 #include "support/TempFile.hpp"
@@ -11,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +36,28 @@ std::string AsciiVertices()
         aText += std::to_string (i) + " 0 0\n";
     }
     return aText;
+}
+
+// Two hundred thousand vertices and as many triangles, in binary: the file's
+// contents, the records and the converter's points and indices each take a
+// block of several MiB, the sizes the host allocator keeps and hands on.
+const int theLargeVertexCount = 200000;
+
+std::string LargeBinaryMesh()
+{
+    std::string aText = Lines ({"ply", "format binary_little_endian 1.0",
+                                "element vertex " + std::to_string (theLargeVertexCount), "property float x",
+                                "property float y", "property float z",
+                                "element face " + std::to_string (theLargeVertexCount - 2),
+                                "property list uchar int vertex_indices", "end_header"});
+    BinaryBody aBody (false);
+    for (int i = 0; i < theLargeVertexCount; ++i) {
+        aBody.Float (static_cast<float> (i)).Float (1.0f).Float (2.0f);
+    }
+    for (int i = 0; i + 2 < theLargeVertexCount; ++i) {
+        aBody.UChar (3).Int (i).Int (i + 1).Int (i + 2);
+    }
+    return aText + aBody.Bytes();
 }
 
 void WaitForCancellation (double theValue, void* theStatus)
@@ -104,6 +130,47 @@ TEST (ReadThreads, TwoReadersOnTwoThreadsReadTheSame)
         EXPECT_TRUE (anOutcome.Answer);
         ASSERT_EQ (anOutcome.Mesh.Points.size(), static_cast<std::size_t> (theVertexCount));
         EXPECT_EQ (anOutcome.Mesh.Points.back()[0], theVertexCount - 1.0);
+    }
+}
+
+// Each thread reads the file twice: a read takes the large blocks that
+// reads on other threads gave back, so that a block handed on while
+// still in use, or lost its contents on the way, shows in the points or the
+// faces read.
+TEST (ReadThreads, ReadersOnFourThreadsTakeOverEachOthersLargeBlocks)
+{
+    const TempFile aFile (LargeBinaryMesh());
+    constexpr int theThreadCount = 4;
+    constexpr int theReadCount = 2;
+    ReadOutcome anOutcomes[theThreadCount][theReadCount];
+    std::thread aWorkers[theThreadCount];
+    for (int t = 0; t < theThreadCount; ++t) {
+        aWorkers[t] = std::thread ([&, t] {
+            for (ReadOutcome& anOutcome : anOutcomes[t]) {
+                const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
+                anOutcome = ReadOutcome::Of (*aReader, aFile.Path());
+            }
+        });
+    }
+    for (std::thread& aWorker : aWorkers) {
+        aWorker.join();
+    }
+    for (int t = 0; t < theThreadCount; ++t) {
+        for (int r = 0; r < theReadCount; ++r) {
+            const ReadOutcome& anOutcome = anOutcomes[t][r];
+            EXPECT_EQ (anOutcome.Error, "") << anOutcome.Message;
+            ASSERT_EQ (anOutcome.Mesh.Points.size(), static_cast<std::size_t> (theLargeVertexCount));
+            ASSERT_EQ (anOutcome.Mesh.Polygons.size(), static_cast<std::size_t> (theLargeVertexCount - 2));
+            for (std::size_t i = 0; i < anOutcome.Mesh.Points.size(); i += 997) {
+                const std::array<double, 3> anExpected {static_cast<double> (i), 1.0, 2.0};
+                ASSERT_EQ (anOutcome.Mesh.Points[i], anExpected) << "thread " << t << ", read " << r;
+            }
+            for (std::size_t f = 0; f < anOutcome.Mesh.Polygons.size(); f += 997) {
+                const int i = static_cast<int> (f);
+                ASSERT_EQ (anOutcome.Mesh.Polygons[f], (std::vector<int> {i, i + 1, i + 2}))
+                    << "thread " << t << ", read " << r;
+            }
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 program on the bundled samples and on small files written here, and checks
 its reports and exit statuses.
 
-Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments]
+Usage: morviply_test.py MORVIPLY SAMPLES_FOLDER [unittest arguments], with
+MORVIPLY_TYPE_KEYWORDS naming the table of type names that the build writes
+(type-keywords.txt beside the tool's build files).
 """
 
 import csv
@@ -72,8 +74,17 @@ def float32(value):
 
 # A reader of the few PLY layouts that the samples use, independent of the
 # plug-in, to compare its data with.
-TYPES = {"char": "b", "uchar": "B", "short": "h", "ushort": "H", "int": "i",
-         "uint": "I", "float": "f"}
+def type_codes():
+    """The struct code of each type name that the reader knows, from its
+    table written at build time (MORVIPLY_TYPE_KEYWORDS)."""
+    codes = {(1, "signed"): "b", (1, "unsigned"): "B", (2, "signed"): "h", (2, "unsigned"): "H",
+             (4, "signed"): "i", (4, "unsigned"): "I", (4, "float"): "f", (8, "float"): "d"}
+    table = pathlib.Path(os.environ["MORVIPLY_TYPE_KEYWORDS"]).read_text()
+    rows = [line.split() for line in table.splitlines()]
+    return {name: codes[int(width), kind] for name, width, kind in rows}
+
+
+TYPES = type_codes()
 
 
 def read_ply(path):
@@ -211,7 +222,10 @@ class ExitStatus(ToolTest):
         for arguments in ([], ["--bogus", "a.ply"], ["--cancel-at", "101", "a.ply"],
                           ["--cancel-at", "half", "a.ply"], ["--cancel-at", "nan", "a.ply"],
                           ["--progress", "--no-progress", "a.ply"],
-                          ["--fail-allocations", "header", "a.ply"]):
+                          ["--fail-allocations", "header", "a.ply"],
+                          ["-j", "0", "a.ply"], ["--jobs", "two", "a.ply"],
+                          # The failing allocator is the whole process's.
+                          ["-j", "2", "--fail-allocations", "read", "a.ply"]):
             with self.subTest(arguments):
                 status, out, err = run(*arguments)
                 self.assertEqual(status, 2)
@@ -312,7 +326,9 @@ class Interrupt(ToolTest):
                           f"element vertex {count}\nproperty float x\nproperty float y\n"
                           "property float z\nend_header\n" + "1 2 3\n" * count)
         # Run from a background job, the tool would inherit Ctrl-C ignored.
-        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path), str(SAMPLES / "cube.ply")],
+        # One file at a time: the second is not started while the first is read.
+        tool = subprocess.Popen([TOOL, "-j", "1", "--json", "--progress", str(path),
+                                 str(SAMPLES / "cube.ply")],
                                 text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         # The bar is drawn as soon as the read is being watched.
@@ -407,6 +423,153 @@ class Progress(ToolTest):
             with self.subTest(arguments):
                 _, _, err = run(*arguments, SAMPLES / "prism.ply")
                 self.assertEqual(err, "")
+
+
+def ascii_vertices(count):
+    """An ASCII file of `count` vertices, which takes a while to read when
+    the count is large."""
+    return ("ply\nformat ascii 1.0\n"
+            f"element vertex {count}\nproperty float x\nproperty float y\n"
+            "property float z\nend_header\n" + "1 2 3\n" * count)
+
+
+def without_times(text):
+    """The text report without its times, which change from run to run."""
+    return re.sub(r"[0-9.e+-]+ (m?s|MB/s)", "TIME", text)
+
+
+class Jobs(ToolTest):
+    """-j N reads N files at a time; the output is that of one file after
+    the other."""
+
+    def assertSameAsOneAtATime(self, jobs, *arguments):
+        """Runs the tool with -j `jobs` and with -j 1: the same status, the
+        same JSON lines or the same text but for the times, the same errors.
+        Answers the status, the output and the errors."""
+        status, out, err = run("-j", jobs, *arguments)
+        single_status, single_out, single_err = run("-j", 1, *arguments)
+        self.assertEqual(status, single_status)
+        if "--json" in arguments:
+            self.assertEqual(out, single_out)
+        else:
+            self.assertEqual(without_times(out), without_times(single_out))
+        self.assertEqual(err, single_err)
+        return status, out, err
+
+    def test_reports_come_in_the_order_of_the_files(self):
+        # The first file takes longest: the reports of those after it wait.
+        large = self.write("large.ply", ascii_vertices(300000))
+        files = [large, SAMPLES / "cube.ply", SAMPLES / "prism.ply", SAMPLES / "sphere-points.ply",
+                 SAMPLES / "cube.ply"]
+        _, reports, _ = self.assertSameAsOneAtATime(4, "--json", *files)
+        self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
+        self.assertEqual([r["points"] for r in reports], [300000, 8, 10, 100, 8])
+        _, out, _ = self.assertSameAsOneAtATime(4, *files)
+        names = [line for line in out.splitlines() if not line.startswith(" ")]
+        self.assertEqual(names[:-1], [str(f) for f in files])
+        self.assertRegex(names[-1], r"^5 files: 5 read, 0 failed, 300126 points, 19 polygons, ")
+
+    def test_each_report_is_that_of_its_own_file(self):
+        # File i holds i vertices: a report that went to another file, or
+        # two threads' lines run together, would show.
+        files = [self.write(f"file-{i:03}.ply", ascii_vertices(i)) for i in range(200)]
+        status, reports, _ = run("-j", 8, "--json", *files)
+        self.assertEqual(status, 0)
+        self.assertEqual([(r["file"], r["points"]) for r in reports],
+                         [(str(f), i) for i, f in enumerate(files)])
+
+    def test_a_failing_file_among_good_ones(self):
+        bad = self.write("bad-token.ply", ExitStatus.MALFORMED)
+        missing = self.folder / "missing.ply"
+        unrecognised = self.write("notes.txt", "")
+        truncated = self.write("truncated.ply", ascii_vertices(3)[:-4])
+        files = [SAMPLES / "cube.ply", bad, missing, unrecognised, SAMPLES / "prism.ply", truncated]
+        status, reports, _ = self.assertSameAsOneAtATime(3, "--json", *files)
+        self.assertEqual(status, 4)
+        self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
+        self.assertEqual([r["error"] and r["error"]["kind"] for r in reports],
+                         [None, "malformed value", "cannot open", None, None, "data ends early"])
+        status, out, err = self.assertSameAsOneAtATime(3, *files)
+        self.assertEqual(status, 4)
+        self.assertEqual([line.split(": ")[1] for line in err.splitlines()],
+                         [str(bad), str(missing), str(unrecognised), str(truncated)])
+        self.assertRegex(out.splitlines()[-1], r"^6 files: 2 read, 4 failed, ")
+
+    def test_ctrl_c_cancels_every_read_in_progress(self):
+        count = 2000000
+        large = [self.write(f"large-{i}.ply", ascii_vertices(count)) for i in range(4)]
+        later = [SAMPLES / "cube.ply", SAMPLES / "prism.ply"]
+        for mode in (["--json"], []):
+            with self.subTest(mode):
+                tool = subprocess.Popen(
+                    [TOOL, "-j", "4", "--progress", *mode, *map(str, large + later)],
+                    text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+                # The progress line says when all four reads are under way.
+                drawn = ""
+                while "4 reading" not in drawn:
+                    chunk = os.read(tool.stderr.fileno(), 4096).decode()
+                    self.assertTrue(chunk, "the four reads were never shown together")
+                    drawn += chunk
+                tool.send_signal(signal.SIGINT)
+                out, _ = tool.communicate(timeout=60)
+                self.assertEqual(tool.returncode, 130)
+                if mode:
+                    reports = [json.loads(line) for line in out.splitlines()]
+                    self.assertEqual([r["file"] for r in reports], [str(f) for f in large])
+                    for report in reports:
+                        self.assertReport(report, read=False, cancelled=True, error=None, parts=1)
+                        self.assertLess(report["points"], count)
+                else:
+                    self.assertRegex(out.splitlines()[-1],
+                                     r"^6 files: 0 read, 0 failed, 4 cancelled, 2 not read, ")
+
+    def test_one_progress_line_for_the_run(self):
+        files = [self.write("large.ply", ascii_vertices(1000000)), SAMPLES / "cube.ply",
+                 SAMPLES / "prism.ply"]
+        done = subprocess.run([TOOL, "-j", "2", "--json", "--progress", *map(str, files)],
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0)
+        self.assertEqual(len(done.stdout.splitlines()), 3)
+        err = done.stderr.decode()
+        self.assertIn("/3 files", err)
+        # Not a bar per file: no file is named, and the line is redrawn in
+        # place, never ended, and wiped at the end.
+        self.assertNotIn("large.ply", err)
+        self.assertNotIn("\n", err)
+        self.assertRegex(err, r"\r *\r$")
+
+    @unittest.skipIf(os.environ.get("MORVIPLY_SANITIZED"),
+                     "a sanitizer's allocator keeps freed memory back")
+    def test_memory_holds_no_more_than_the_reads_in_progress(self):
+        # While the first file is read, the other thread reads the second
+        # over and over: each model is to go once its report is made, not
+        # wait for the first file's.
+        slow = self.write("slow.ply", ascii_vertices(1500000))
+        count = 200000
+        fast = self.write("fast.ply", ("ply\nformat binary_little_endian 1.0\n"
+                                       f"element vertex {count}\nproperty float x\n"
+                                       "property float y\nproperty float z\nend_header\n").encode()
+                          + struct.pack("<3f", 1, 2, 3) * count)
+
+        def peak(copies):
+            tool = subprocess.Popen([TOOL, "-j", "2", "--json", slow, *[fast] * copies],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(tool.pid, 0)
+            tool.returncode = os.waitstatus_to_exitcode(status)
+            self.assertEqual(tool.returncode, 0)
+            return usage.ru_maxrss * 1024
+
+        # Twelve models of 200 000 points held at once would take 50 MB more.
+        self.assertLess(peak(12) - peak(1), 20e6)
+
+    def test_output_of_the_corpus_is_that_of_one_file_at_a_time(self):
+        if CORPUS is None:
+            self.skipTest("no corpus")
+        files = sorted(CORPUS.glob("*.ply"))
+        self.assertEqual(len(files), 125)
+        self.assertSameAsOneAtATime(4, "--json", *files)
+        self.assertSameAsOneAtATime(4, *files)
 
 
 class FileNames(ToolTest):

@@ -2,6 +2,7 @@ namespace morvi.test {
 
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
 using System.IO;
 using System.Linq;
 using System.Text;
@@ -10,7 +11,8 @@ using morvi;
 
 // Reads PLY files through the public classes of MorviPLY.Net.dll as a C#
 // program does: the model's arrays, the errors as managed exceptions,
-// cancellation and progress, non-ASCII paths. Takes the samples folder.
+// cancellation and progress, non-ASCII paths, proxies disposed of while
+// other threads call them. Takes the samples folder.
 static class ReadFileTest {
   static string samples;
   static string scratch;
@@ -31,6 +33,11 @@ static class ReadFileTest {
         Case("a read cancelled from another thread stops", CancelledFromAnotherThread),
         Case("an observer's exception stops the read and is thrown by ReadFile", ObserverThrows),
         Case("a file with a non-ASCII name reads", NonAsciiName),
+        Case("a reader disposed of at any moment of a read on another thread: the read ends first",
+             DisposedWhileReading),
+        Case("a status disposed of while a read on another thread calls its observer", StatusDisposedWhileObserved),
+        Case("every proxy disposed of while another thread calls it, or calls with it", DisposedUnderCalls),
+        Case("a reader disposed of by the observer of its own read refuses", DisposedByItsObserver),
       });
     } finally {
       Directory.Delete(scratch, true);
@@ -232,6 +239,183 @@ static class ReadFileTest {
     using (PLY_Reader reader = new PLY_Reader()) {
       TestCheck.True(reader.ReadFile(file), "ReadFile of " + file);
       TestCheck.Equal(8L, PointsOf(reader), "points");
+    }
+  }
+
+  // How long one read of the file takes here, with an observer as the reads
+  // of the disposing cases have: the moments of disposing spread over it.
+  static long ReadTicks(string file) {
+    using (PLY_Reader reader = new PLY_Reader())
+    using (Base_ProgressStatus status = reader.ProgressStatus()) {
+      status.SetObserver(value => { });
+      Stopwatch watch = Stopwatch.StartNew();
+      TestCheck.True(reader.ReadFile(file), "the timed read");
+      return watch.ElapsedTicks;
+    }
+  }
+
+  static void Pause(long ticks) {
+    Stopwatch watch = Stopwatch.StartNew();
+    while (watch.ElapsedTicks < ticks) {
+      Thread.SpinWait(20);
+    }
+  }
+
+  static string ReadOutcome(PLY_Reader reader, string file) {
+    try {
+      return reader.ReadFile(file) ? "read to the end" : "cancelled";
+    } catch (ObjectDisposedException refused) {
+      return "refused: " + refused.ObjectName;
+    } catch (Exception other) {
+      return "threw " + other;
+    }
+  }
+
+  // Each read ends in one of the documented ways: to its end (disposed of
+  // after it, or too late to stop it), cancelled by disposing (answers
+  // false), or refused because the reader was disposed of before the read
+  // took it. The observer is never called once Dispose has returned: the
+  // read was over by then.
+  static void DisposedWhileReading() {
+    string file = ManyVertices("disposed-while-reading.ply", 20000);
+    long span = ReadTicks(file);
+    SortedDictionary<string, int> outcomes = new SortedDictionary<string, int>();
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      PLY_Reader reader = new PLY_Reader();
+      using (Base_ProgressStatus status = reader.ProgressStatus()) {
+        int notifications = 0;
+        status.SetObserver(value => Interlocked.Increment(ref notifications));
+        string outcome = null;
+        Thread reading = new Thread(() => outcome = ReadOutcome(reader, file));
+        reading.Start();
+        Pause(span * (attempt % 25) / 20);
+        reader.Dispose();
+        int atDispose = Volatile.Read(ref notifications);
+        reading.Join();
+        TestCheck.Equal(atDispose, notifications, "observer calls after Dispose returned, attempt " + attempt);
+        int count;
+        outcomes.TryGetValue(outcome, out count);
+        outcomes[outcome] = count + 1;
+        ObjectDisposedException error =
+          TestCheck.Throws<ObjectDisposedException>(() => reader.ReadFile(file), "a read after Dispose");
+        TestCheck.Equal("reader", error.ObjectName, "the object named");
+        // A read that disposing found running was cancelled, also one past
+        // its last record.
+        if (outcome != "read to the end") {
+          TestCheck.Equal(outcome == "cancelled", status.WasCanceled(), "the status cancelled, after a read " + outcome);
+        }
+      }
+    }
+    string seen = string.Join(", ", outcomes.Select(entry => entry.Key + "=" + entry.Value));
+    Console.WriteLine("  outcomes: " + seen);
+    string[] documented = { "read to the end", "cancelled", "refused: reader" };
+    TestCheck.True(outcomes.Keys.All(documented.Contains), "only the documented outcomes: " + seen);
+    TestCheck.True(outcomes.ContainsKey("cancelled"), "some reads were cancelled by disposing: " + seen);
+  }
+
+  // The status handle holds the observer; disposing of it removes the
+  // observer from the reader's status, and the read goes on without it.
+  static void StatusDisposedWhileObserved() {
+    string file = ManyVertices("status-disposed-while-observed.ply", 20000);
+    long span = ReadTicks(file);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      using (PLY_Reader reader = new PLY_Reader()) {
+        Base_ProgressStatus status = reader.ProgressStatus();
+        int notifications = 0;
+        status.SetObserver(value => Interlocked.Increment(ref notifications));
+        string outcome = null;
+        Thread reading = new Thread(() => outcome = ReadOutcome(reader, file));
+        reading.Start();
+        Pause(span * (attempt % 25) / 20);
+        status.Dispose();
+        int atDispose = Volatile.Read(ref notifications);
+        reading.Join();
+        TestCheck.Equal(atDispose, notifications, "observer calls after Dispose returned, attempt " + attempt);
+        TestCheck.Equal("read to the end", outcome, "the read, attempt " + attempt);
+      }
+    }
+  }
+
+  // Another thread makes the call over and over until disposing of the
+  // proxy stops it, which it must do with ObjectDisposedException; the
+  // moment of disposing moves on from one attempt to the next.
+  static void DisposeUnderCalls(string what, IDisposable proxy, long pauseTicks, Action call) {
+    using (ManualResetEventSlim calling = new ManualResetEventSlim()) {
+      Exception ended = null;
+      Thread caller = new Thread(() => {
+        try {
+          while (true) {
+            call();
+            calling.Set();
+          }
+        } catch (Exception thrown) {
+          ended = thrown;
+        } finally {
+          calling.Set();
+        }
+      });
+      caller.Start();
+      calling.Wait();
+      Pause(pauseTicks);
+      proxy.Dispose();
+      caller.Join();
+      TestCheck.True(ended is ObjectDisposedException,
+                     what + ": the call once disposed of throws ObjectDisposedException, got " + ended);
+    }
+  }
+
+  static void DisposedUnderCalls() {
+    using (PLY_Reader reader = new PLY_Reader())
+    using (ModelData_Model model = new ModelData_Model()) {
+      TestCheck.True(reader.ReadFile(Sample("cube.ply")), "ReadFile");
+      reader.Transfer(model);
+      for (int attempt = 0; attempt < 20; ++attempt) {
+        long pause = attempt * Stopwatch.Frequency / 50000;
+        Base_ProgressStatus status = reader.ProgressStatus();
+        DisposeUnderCalls("a status, in Value", status, pause, () => status.Value());
+        Base_ProgressStatus given = new Base_ProgressStatus();
+        DisposeUnderCalls("a status given to SetProgressStatus", given, pause, () => reader.SetProgressStatus(given));
+        PLY_ReaderParameters readers = reader.Parameters();
+        DisposeUnderCalls("parameters, in DelayedConversion", readers, pause, () => readers.DelayedConversion());
+        PLY_ReaderParameters parameters = new PLY_ReaderParameters();
+        DisposeUnderCalls("parameters given to SetParameters", parameters, pause,
+                          () => reader.SetParameters(parameters));
+        ModelData_Model target = new ModelData_Model();
+        DisposeUnderCalls("a model given to Transfer", target, pause, () => reader.Transfer(target));
+        PLY_Reader other = new PLY_Reader();
+        DisposeUnderCalls("a reader, in Transfer", other, pause, () => other.Transfer(model));
+        ModelData_Part part = model.Root(0);
+        DisposeUnderCalls("a part, in Name", part, pause, () => part.Name());
+        using (ModelData_Part root = model.Root(0)) {
+          ModelData_PolyRepresentation representation = root.Representation();
+          DisposeUnderCalls("a representation, in PolyShape", representation, pause,
+                            () => representation.PolyShape().Dispose());
+          using (ModelData_PolyRepresentation shapes = root.Representation()) {
+            ModelData_IndexedTriangleSet set = shapes.PolyShape();
+            DisposeUnderCalls("a triangle set, in Points", set, pause, () => set.Points());
+          }
+        }
+      }
+    }
+  }
+
+  // The observer runs inside the read, which holds the reader: disposing of
+  // it there would wait for itself.
+  static void DisposedByItsObserver() {
+    string file = ManyVertices("disposed-by-its-observer.ply", 1000);
+    using (PLY_Reader reader = new PLY_Reader())
+    using (Base_ProgressStatus status = reader.ProgressStatus()) {
+      status.SetObserver(value => {
+        if (value >= 50) {
+          reader.Dispose();
+        }
+      });
+      InvalidOperationException error =
+        TestCheck.Throws<InvalidOperationException>(() => reader.ReadFile(file), "ReadFile");
+      TestCheck.Equal("the reader cannot be disposed of inside a call on it", error.Message, "message");
+      status.SetObserver(null);
+      long points = PointsOf(reader);
+      TestCheck.True(points > 0 && points < 1000, "the reader is open, with what it read: " + points);
     }
   }
 

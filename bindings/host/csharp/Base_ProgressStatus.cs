@@ -3,90 +3,103 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// Progress of a read, from 0 to 100, and its cancellation: a handle on a
-// native status. Handles on one status (a reader's, say) share it: a
-// cancellation through one is seen through all.
+/// <summary>
+/// Progress of a read, from 0 to 100, and its cancellation: a handle on a
+/// native status. Handles on one status (a reader's, say) share it: a
+/// cancellation through one is seen through all. Disposing waits for the
+/// calls that other threads make on the handle, or with it, to return, and
+/// for its observer to return to a read; a call on a disposed one throws
+/// ObjectDisposedException.
+/// </summary>
 public class Base_ProgressStatus : IDisposable {
-  private HandleRef swigCPtr;
+  private readonly NativeHandle handle;
   // The native side keeps only a function pointer to it.
   private MorviCorePINVOKE.ObserverCallback observerCallback;
 
   internal Base_ProgressStatus(IntPtr cPtr) {
-    swigCPtr = new HandleRef(this, cPtr);
+    handle = new NativeHandle(this, cPtr, "progress status");
   }
 
-  // A status of its own, at 0 and not cancelled.
+  /// <summary>A status of its own, at 0 and not cancelled.</summary>
   public Base_ProgressStatus()
     : this(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.new_Base_ProgressStatus())) {
   }
 
-  internal static HandleRef getCPtr(Base_ProgressStatus status) {
-    return status == null ? new HandleRef(null, IntPtr.Zero) : status.swigCPtr;
+  // The handle of a proxy, null for null.
+  internal static NativeHandle Handle(Base_ProgressStatus status) {
+    return status == null ? null : status.handle;
   }
 
+  /// <summary>Releases the handle of one that was not disposed of.</summary>
   ~Base_ProgressStatus() {
     Dispose();
   }
 
-  // Releases this handle, and with it the observer set through it.
+  /// <summary>Releases this handle, and with it the observer set through it.</summary>
   public void Dispose() {
-    lock (this) {
-      if (swigCPtr.Handle != IntPtr.Zero) {
-        MorviCorePINVOKE.delete_Base_ProgressStatus(swigCPtr);
-        swigCPtr = new HandleRef(null, IntPtr.Zero);
-      }
-      // The native side let go of the observer with the handle.
-      GC.KeepAlive(observerCallback);
-      observerCallback = null;
-      GC.SuppressFinalize(this);
+    HandleRef status = NativeHandle.Dispose(handle, null);
+    if (status.Handle != IntPtr.Zero) {
+      MorviCorePINVOKE.delete_Base_ProgressStatus(status);
     }
+    // The native side let go of the observer with the handle, after its
+    // last call.
+    GC.KeepAlive(observerCallback);
+    observerCallback = null;
+    GC.SuppressFinalize(this);
   }
 
-  // Asks the read to stop at its next record; may be called from any thread.
+  /// <summary>Asks the read to stop at its next record; may be called from any thread.</summary>
   public void Cancel() {
-    MorviCorePINVOKE.Base_ProgressStatus_Cancel(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
+    handle.Run(status => {
+      MorviCorePINVOKE.Base_ProgressStatus_Cancel(status);
+      MorviCorePINVOKE.ThrowPending();
+    });
   }
 
+  /// <summary>Whether a cancellation was asked for and not reset since.</summary>
   public bool WasCanceled() {
-    bool canceled = MorviCorePINVOKE.Base_ProgressStatus_WasCanceled(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
-    return canceled;
+    return handle.Call(status => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_ProgressStatus_WasCanceled(status)));
   }
 
-  // Back to 0 and not cancelled, for the next read.
+  /// <summary>Back to 0 and not cancelled, for the next read.</summary>
   public void Reset() {
-    MorviCorePINVOKE.Base_ProgressStatus_Reset(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
+    handle.Run(status => {
+      MorviCorePINVOKE.Base_ProgressStatus_Reset(status);
+      MorviCorePINVOKE.ThrowPending();
+    });
   }
 
-  // The value reached, from 0 to 100.
+  /// <summary>The value reached, from 0 to 100.</summary>
   public double Value() {
-    double value = MorviCorePINVOKE.Base_ProgressStatus_Value(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
-    return value;
+    return handle.Call(status => MorviCorePINVOKE.Checked(MorviCorePINVOKE.Base_ProgressStatus_Value(status)));
   }
 
-  // Has the observer told of the value, on the reading thread, whenever it
-  // has moved on by at least 0.05 and when it reaches 100; null removes the
-  // observer. An exception that the observer throws cancels the read, and
-  // ReadFile throws it. The observer lasts as long as this handle.
+  /// <summary>
+  /// Has the observer told of the value, on the reading thread, whenever it
+  /// has moved on by at least 0.05 and when it reaches 100; null removes the
+  /// observer. An exception that the observer throws cancels the read, and
+  /// ReadFile throws it. The observer lasts as long as this handle.
+  /// </summary>
   public void SetObserver(Action<double> observer) {
     MorviCorePINVOKE.ObserverCallback callback = null;
     if (observer != null) {
-      // An exception must not unwind through the native frames of the read.
+      // An exception must not unwind through the native frames of the read;
+      // the native side cancels the read when told of one.
       callback = value => {
         try {
           observer(value);
+          return 0;
         } catch (Exception error) {
           MorviCorePINVOKE.SetPending(error);
-          MorviCorePINVOKE.Base_ProgressStatus_Cancel(swigCPtr);
+          return 1;
         }
       };
     }
-    MorviCorePINVOKE.Base_ProgressStatus_SetObserver(swigCPtr, callback);
-    MorviCorePINVOKE.ThrowPending();
-    observerCallback = callback;
+    handle.Run(status => {
+      MorviCorePINVOKE.Base_ProgressStatus_SetObserver(status, callback);
+      MorviCorePINVOKE.ThrowPending();
+      observerCallback = callback;
+    });
   }
 }
 

@@ -3,48 +3,55 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// A model: the roots of a scene graph; a handle on a native model, which
-// keeps what a reader's Transfer adds to it.
+/// <summary>
+/// A model: the roots of a scene graph; a handle on a native model, which
+/// keeps what a reader's Transfer adds to it.
+/// Disposing waits for the calls that other threads make on it, or with it,
+/// to return; a call on a disposed one throws ObjectDisposedException.
+/// </summary>
 public class ModelData_Model : IDisposable {
-  private HandleRef swigCPtr;
+  private readonly NativeHandle handle;
 
   internal ModelData_Model(IntPtr cPtr) {
-    swigCPtr = new HandleRef(this, cPtr);
+    handle = new NativeHandle(this, cPtr, "model");
   }
 
-  // An empty model.
+  /// <summary>An empty model.</summary>
   public ModelData_Model()
     : this(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.new_ModelData_Model())) {
   }
 
-  internal static HandleRef getCPtr(ModelData_Model obj) {
-    return obj == null ? new HandleRef(null, IntPtr.Zero) : obj.swigCPtr;
+  // The handle of a proxy, null for null.
+  internal static NativeHandle Handle(ModelData_Model model) {
+    return model == null ? null : model.handle;
   }
 
+  /// <summary>Releases the native model of a handle that was not disposed of.</summary>
   ~ModelData_Model() {
     Dispose();
   }
 
+  /// <summary>Releases the native model.</summary>
   public void Dispose() {
-    lock (this) {
-      if (swigCPtr.Handle != IntPtr.Zero) {
-        MorviCorePINVOKE.delete_ModelData_Model(swigCPtr);
-        swigCPtr = new HandleRef(null, IntPtr.Zero);
-      }
-      GC.SuppressFinalize(this);
+    HandleRef model = NativeHandle.Dispose(handle, null);
+    if (model.Handle != IntPtr.Zero) {
+      MorviCorePINVOKE.delete_ModelData_Model(model);
     }
+    GC.SuppressFinalize(this);
   }
 
+  /// <summary>The number of parts at the model's root.</summary>
   public long NumberOfRoots() {
-    long count = MorviCorePINVOKE.ModelData_Model_NumberOfRoots(swigCPtr);
-    MorviCorePINVOKE.ThrowPending();
-    return count;
+    return handle.Call(model => MorviCorePINVOKE.Checked(MorviCorePINVOKE.ModelData_Model_NumberOfRoots(model)));
   }
 
-  // A new handle on root `index`; the caller disposes of it. Throws
-  // ArgumentOutOfRangeException for an index past the roots.
+  /// <summary>
+  /// A new handle on root `index`; the caller disposes of it. Throws
+  /// ArgumentOutOfRangeException for an index past the roots.
+  /// </summary>
   public ModelData_Part Root(long index) {
-    return new ModelData_Part(MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_Model_Root(swigCPtr, index)));
+    return new ModelData_Part(
+      handle.Call(model => MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_Model_Root(model, index))));
   }
 }
 

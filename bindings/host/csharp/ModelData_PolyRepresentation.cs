@@ -3,34 +3,40 @@ namespace morvi {
 using System;
 using System.Runtime.InteropServices;
 
-// The polygonal representation of a part: a handle on a native
-// representation holding one poly shape.
+/// <summary>
+/// The polygonal representation of a part: a handle on a native
+/// representation holding one poly shape.
+/// Disposing waits for the calls that other threads make on it to return; a
+/// call on a disposed one throws ObjectDisposedException.
+/// </summary>
 public class ModelData_PolyRepresentation : IDisposable {
-  private HandleRef swigCPtr;
+  private readonly NativeHandle handle;
 
   internal ModelData_PolyRepresentation(IntPtr cPtr) {
-    swigCPtr = new HandleRef(this, cPtr);
+    handle = new NativeHandle(this, cPtr, "poly representation");
   }
 
+  /// <summary>Releases the native representation of a handle that was not disposed of.</summary>
   ~ModelData_PolyRepresentation() {
     Dispose();
   }
 
+  /// <summary>Releases the handle; the part keeps its representation.</summary>
   public void Dispose() {
-    lock (this) {
-      if (swigCPtr.Handle != IntPtr.Zero) {
-        MorviCorePINVOKE.delete_ModelData_PolyRepresentation(swigCPtr);
-        swigCPtr = new HandleRef(null, IntPtr.Zero);
-      }
-      GC.SuppressFinalize(this);
+    HandleRef representation = NativeHandle.Dispose(handle, null);
+    if (representation.Handle != IntPtr.Zero) {
+      MorviCorePINVOKE.delete_ModelData_PolyRepresentation(representation);
     }
+    GC.SuppressFinalize(this);
   }
 
-  // A new handle on the representation's triangle set; the caller disposes
-  // of it.
+  /// <summary>
+  /// A new handle on the representation's triangle set; the caller disposes
+  /// of it.
+  /// </summary>
   public ModelData_IndexedTriangleSet PolyShape() {
-    return new ModelData_IndexedTriangleSet(
-      MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_PolyRepresentation_PolyShape(swigCPtr)));
+    return new ModelData_IndexedTriangleSet(handle.Call(representation =>
+      MorviCorePINVOKE.TakeNew(MorviCorePINVOKE.ModelData_PolyRepresentation_PolyShape(representation))));
   }
 }
 

@@ -10,7 +10,8 @@ using System.Runtime.InteropServices;
 // exception until the proxy that made the call throws it.
 class MorviCorePINVOKE {
   delegate void ErrorCallback(int kind, [MarshalAs(UnmanagedType.LPWStr)] string message, ulong offset);
-  internal delegate void ObserverCallback(double value);
+  // Answers nonzero when the observer threw, which stops the read.
+  internal delegate uint ObserverCallback(double value);
 
   [ThreadStatic] static Exception pendingException;
 
@@ -50,6 +51,12 @@ class MorviCorePINVOKE {
       pendingException = null;
       throw exception;
     }
+  }
+
+  // What an entry point answered, or the exception it reported instead.
+  internal static T Checked<T>(T answer) {
+    ThrowPending();
+    return answer;
   }
 
   // The address of a native object that an entry point made, or the

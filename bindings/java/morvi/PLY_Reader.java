@@ -5,10 +5,12 @@ import java.lang.ref.Cleaner;
 /**
  * The PLY reader: a handle on a native PLY_Reader, which it owns. Release it
  * with {@link #delete()} or {@link #close()}; the garbage collector releases
- * one that is left unreachable.
+ * one that is left unreachable. Closing a reader that another thread reads
+ * with cancels the read and waits for it to end, as {@link Base_Reader}
+ * says.
  */
 public class PLY_Reader extends Base_Reader {
-    private long swigCPtr;
+    private final long swigCPtr;
     // Null for a proxy that does not own its object.
     private final Cleaner.Cleanable release;
 
@@ -22,19 +24,16 @@ public class PLY_Reader extends Base_Reader {
         this(PLY_ReaderParameters.allocated(MorviPLYJNI.new_PLY_Reader()), true);
     }
 
+    /** The address, 0 for null and once the reader is closed. */
     protected static long getCPtr(PLY_Reader reader) {
-        return reader == null ? 0 : reader.swigCPtr;
+        return Base_Reader.getCPtr(reader) == 0 ? 0 : reader.swigCPtr;
     }
 
     @Override
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
-            if (release != null) {
-                release.clean();
-            }
+    public void delete() {
+        if (closeHandle() != 0 && release != null) {
+            release.clean();
         }
-        super.delete();
     }
 
     /**
@@ -43,7 +42,7 @@ public class PLY_Reader extends Base_Reader {
      */
     public PLY_ReaderParameters Parameters() {
         return new PLY_ReaderParameters(
-            PLY_ReaderParameters.allocated(MorviPLYJNI.PLY_Reader_Parameters(swigCPtr, this)), true);
+            PLY_ReaderParameters.allocated(call(base -> MorviPLYJNI.PLY_Reader_Parameters(swigCPtr, this))), true);
     }
 
     /**
@@ -52,6 +51,9 @@ public class PLY_Reader extends Base_Reader {
      * @throws NullPointerException for null, leaving the reader as it was
      */
     public void SetParameters(PLY_ReaderParameters parameters) {
-        MorviPLYJNI.PLY_Reader_SetParameters(swigCPtr, this, PLY_ReaderParameters.getCPtr(parameters), parameters);
+        call(base -> PLY_ReaderParameters.call(parameters, address -> {
+            MorviPLYJNI.PLY_Reader_SetParameters(swigCPtr, this, address, parameters);
+            return null;
+        }));
     }
 }

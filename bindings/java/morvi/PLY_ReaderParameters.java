@@ -10,7 +10,7 @@ import java.lang.ref.Cleaner;
  * implementation lives on while another handle or a reader shares it.
  */
 public class PLY_ReaderParameters extends Base_ReaderParameters {
-    private long swigCPtr;
+    private final long swigCPtr;
     // Null for a proxy that does not own its object.
     private final Cleaner.Cleanable release;
 
@@ -25,19 +25,28 @@ public class PLY_ReaderParameters extends Base_ReaderParameters {
         this(allocated(MorviPLYJNI.new_PLY_ReaderParameters()), true);
     }
 
+    /** The address, 0 for null and once the parameters are closed. */
     protected static long getCPtr(PLY_ReaderParameters parameters) {
-        return parameters == null ? 0 : parameters.swigCPtr;
+        return Base_ReaderParameters.getCPtr(parameters) == 0 ? 0 : parameters.swigCPtr;
     }
 
     @Override
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
-            if (release != null) {
-                release.clean();
-            }
+    public void delete() {
+        if (closeHandle() != 0 && release != null) {
+            release.clean();
         }
-        super.delete();
+    }
+
+    /**
+     * Makes the call with the address of the parameters held, 0 for null.
+     *
+     * @throws IllegalStateException for closed parameters
+     */
+    static <T> T call(PLY_ReaderParameters parameters, NativeHandle.Call<T> call) {
+        if (parameters == null) {
+            return call.with(0);
+        }
+        return NativeHandle.call(handle(parameters), base -> call.with(parameters.swigCPtr));
     }
 
     // The native side answers 0 without raising anything when the host

@@ -8,14 +8,16 @@ import java.util.function.DoubleConsumer;
  * native status. Handles on one status (a reader's, say) share it: a
  * cancellation through one is seen through all. Release it with
  * {@link #delete()} or {@link #close()}; the garbage collector releases one
- * that is left unreachable.
+ * that is left unreachable. Closing waits for the calls that other threads
+ * make on the handle, or with it, to return, and for its observer to return
+ * to a read; a call on a closed one throws {@link IllegalStateException}.
  */
 public class Base_ProgressStatus implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
     private final Cleaner.Cleanable release;
 
     Base_ProgressStatus(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "progress status");
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_Base_ProgressStatus, cPtr);
     }
 
@@ -24,14 +26,14 @@ public class Base_ProgressStatus implements AutoCloseable {
         this(MorviCoreJNI.new_Base_ProgressStatus());
     }
 
-    protected static long getCPtr(Base_ProgressStatus status) {
-        return status == null ? 0 : status.swigCPtr;
+    /** The handle of a proxy, null for null. */
+    static NativeHandle handle(Base_ProgressStatus status) {
+        return status == null ? null : status.handle;
     }
 
     /** Releases this handle, and with it the observer set through it. */
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
+    public void delete() {
+        if (handle.close(null) != 0) {
             release.clean();
         }
     }
@@ -43,21 +45,21 @@ public class Base_ProgressStatus implements AutoCloseable {
 
     /** Asks the read to stop at its next record; may be called from any thread. */
     public void Cancel() {
-        MorviCoreJNI.Base_ProgressStatus_Cancel(swigCPtr, this);
+        handle.run(status -> MorviCoreJNI.Base_ProgressStatus_Cancel(status, this));
     }
 
     public boolean WasCanceled() {
-        return MorviCoreJNI.Base_ProgressStatus_WasCanceled(swigCPtr, this);
+        return handle.call(status -> MorviCoreJNI.Base_ProgressStatus_WasCanceled(status, this));
     }
 
     /** Back to 0 and not cancelled, for the next read. */
     public void Reset() {
-        MorviCoreJNI.Base_ProgressStatus_Reset(swigCPtr, this);
+        handle.run(status -> MorviCoreJNI.Base_ProgressStatus_Reset(status, this));
     }
 
     /** The value reached, from 0 to 100. */
     public double Value() {
-        return MorviCoreJNI.Base_ProgressStatus_Value(swigCPtr, this);
+        return handle.call(status -> MorviCoreJNI.Base_ProgressStatus_Value(status, this));
     }
 
     /**
@@ -67,6 +69,6 @@ public class Base_ProgressStatus implements AutoCloseable {
      * and ReadFile throws it. The observer lasts as long as this handle.
      */
     public void SetObserver(DoubleConsumer observer) {
-        MorviCoreJNI.Base_ProgressStatus_SetObserver(swigCPtr, this, observer);
+        handle.run(status -> MorviCoreJNI.Base_ProgressStatus_SetObserver(status, this, observer));
     }
 }

@@ -7,40 +7,63 @@ package morvi;
  * {@link PLY_ReadError} for a file that cannot be read as it stands,
  * {@link BadLexicalCastException} for a number that does not convert,
  * {@link OutOfMemoryError} when the host allocator has no memory left.
+ * <p>
+ * Closing a reader that another thread is calling waits for the call to
+ * return, and cancels a read first (through the reader's progress status,
+ * which stays cancelled). A call on a closed reader throws
+ * {@link IllegalStateException}, and so does closing a reader from inside
+ * a call on it, as from the observer of its own read.
  */
 public class Base_Reader implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
 
     protected Base_Reader(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "reader");
     }
 
+    /** The address, 0 for null and once the reader is closed. */
     protected static long getCPtr(Base_Reader reader) {
-        return reader == null ? 0 : reader.swigCPtr;
+        return reader == null ? 0 : reader.handle.address();
     }
 
-    public synchronized void delete() {
-        swigCPtr = 0;
+    /** Closes the proxy; one of the host base owns no native object. */
+    public void delete() {
+        closeHandle();
     }
 
-    /** Releases the native reader; the same as {@link #delete()}. */
+    /** The same as {@link #delete()}. */
     @Override
     public void close() {
         delete();
     }
 
     /**
+     * Ends the calls on the reader as {@link Base_Reader} says. Answers the
+     * base address the first time, when the owner releases the native
+     * reader, and 0 after.
+     */
+    final long closeHandle() {
+        return handle.close(this::cancelRead);
+    }
+
+    /** Calls a native method of the format's reader with the reader held. */
+    final <T> T call(NativeHandle.Call<T> call) {
+        return handle.call(call);
+    }
+
+    /**
      * Reads a file. False for an empty path, a file that does not open or a
-     * read that was cancelled; what a cancelled read got to stays with the
-     * reader for {@link #Transfer}.
+     * read that was cancelled, also by closing the reader; what a cancelled
+     * read got to stays with the reader for {@link #Transfer}.
      */
     public boolean ReadFile(String path) {
-        return MorviCoreJNI.Base_Reader_ReadFile(swigCPtr, this, path);
+        return handle.callStoppable(reader -> MorviCoreJNI.Base_Reader_ReadFile(reader, this, path));
     }
 
     /** Adds what the last read collected to the model. */
     public boolean Transfer(ModelData_Model model) {
-        return MorviCoreJNI.Base_Reader_Transfer(swigCPtr, this, ModelData_Model.getCPtr(model), model);
+        return handle.call(reader -> NativeHandle.call(ModelData_Model.handle(model),
+            modelAddress -> MorviCoreJNI.Base_Reader_Transfer(reader, this, modelAddress, model)));
     }
 
     /**
@@ -48,16 +71,31 @@ public class Base_Reader implements AutoCloseable {
      * through; the caller releases it.
      */
     public Base_ProgressStatus ProgressStatus() {
-        return new Base_ProgressStatus(MorviCoreJNI.Base_Reader_ProgressStatus(swigCPtr, this));
+        return new Base_ProgressStatus(handle.call(reader -> MorviCoreJNI.Base_Reader_ProgressStatus(reader, this)));
     }
 
     /** Makes later reads report to, and be cancelled through, the given status. */
     public void SetProgressStatus(Base_ProgressStatus status) {
-        MorviCoreJNI.Base_Reader_SetProgressStatus(swigCPtr, this, Base_ProgressStatus.getCPtr(status), status);
+        handle.run(reader -> NativeHandle.run(Base_ProgressStatus.handle(status),
+            statusAddress -> MorviCoreJNI.Base_Reader_SetProgressStatus(reader, this, statusAddress, status)));
     }
 
     /** The share of a whole import, in percent, that ReadFile accounts for. */
     public float ReadShareOfProgress() {
-        return MorviCoreJNI.Base_Reader_ReadShareOfProgress(swigCPtr, this);
+        return handle.call(reader -> MorviCoreJNI.Base_Reader_ReadShareOfProgress(reader, this));
+    }
+
+    // Has a read in progress stop at its next record, so that closing waits
+    // briefly. Without a block for the status handle the read is waited for
+    // to its end.
+    private void cancelRead(long reader) {
+        long status;
+        try {
+            status = MorviCoreJNI.Base_Reader_ProgressStatus(reader, this);
+        } catch (OutOfMemoryError noBlock) {
+            return;
+        }
+        MorviCoreJNI.Base_ProgressStatus_Cancel(status, null);
+        MorviCoreJNI.delete_Base_ProgressStatus(status);
     }
 }

@@ -3,39 +3,57 @@ package morvi;
 /**
  * The host's settings of every reader, on the Base_ReaderParameters part of
  * a parameters object. The proxy of the parameters' format owns and releases
- * the native object.
+ * the native object. Closing waits for the calls that other threads make on
+ * the object, or with it, to return; a call on a closed one throws
+ * {@link IllegalStateException}.
  */
 public class Base_ReaderParameters implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
 
     protected Base_ReaderParameters(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "reader parameters");
     }
 
+    /** The address, 0 for null and once the parameters are closed. */
     protected static long getCPtr(Base_ReaderParameters parameters) {
-        return parameters == null ? 0 : parameters.swigCPtr;
+        return parameters == null ? 0 : parameters.handle.address();
     }
 
-    public synchronized void delete() {
-        swigCPtr = 0;
+    /** The handle of a proxy, null for null. */
+    static NativeHandle handle(Base_ReaderParameters parameters) {
+        return parameters == null ? null : parameters.handle;
     }
 
-    /** Releases the native object; the same as {@link #delete()}. */
+    /** Closes the proxy; one of the host base owns no native object. */
+    public void delete() {
+        closeHandle();
+    }
+
+    /** The same as {@link #delete()}. */
     @Override
     public void close() {
         delete();
     }
 
+    /**
+     * Waits for the calls in progress and ends the calls to come. Answers
+     * the base address the first time, when the owner releases the native
+     * object, and 0 after.
+     */
+    final long closeHandle() {
+        return handle.close(null);
+    }
+
     public boolean DelayedConversion() {
-        return MorviCoreJNI.Base_ReaderParameters_DelayedConversion(swigCPtr, this);
+        return handle.call(parameters -> MorviCoreJNI.Base_ReaderParameters_DelayedConversion(parameters, this));
     }
 
     public void SetDelayedConversion(boolean value) {
-        MorviCoreJNI.Base_ReaderParameters_SetDelayedConversion(swigCPtr, this, value);
+        handle.run(parameters -> MorviCoreJNI.Base_ReaderParameters_SetDelayedConversion(parameters, this, value));
     }
 
     /** The number of handles, readers included, that share the implementation. */
     public long UseCount() {
-        return MorviCoreJNI.Base_ReaderParameters_UseCount(swigCPtr, this);
+        return handle.call(parameters -> MorviCoreJNI.Base_ReaderParameters_UseCount(parameters, this));
     }
 }

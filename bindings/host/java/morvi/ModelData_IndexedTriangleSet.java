@@ -8,20 +8,21 @@ import java.lang.ref.Cleaner;
  * as indices into the colours. A handle on a native set; each array comes
  * whole from one call.
  * Release it with {@link #delete()} or {@link #close()}; the garbage collector
- * releases one that is left unreachable.
+ * releases one that is left unreachable. Closing waits for the calls that
+ * other threads make on it to return; a call on a closed one throws
+ * {@link IllegalStateException}.
  */
 public class ModelData_IndexedTriangleSet implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
     private final Cleaner.Cleanable release;
 
     ModelData_IndexedTriangleSet(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "indexed triangle set");
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_IndexedTriangleSet, cPtr);
     }
 
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
+    public void delete() {
+        if (handle.close(null) != 0) {
             release.clean();
         }
     }
@@ -32,53 +33,53 @@ public class ModelData_IndexedTriangleSet implements AutoCloseable {
     }
 
     public long NumberOfPoints() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfPoints(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfPoints(set, this));
     }
 
     public long NumberOfPolygons() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfPolygons(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfPolygons(set, this));
     }
 
     /** The sum of the polygons' vertex counts. */
     public long NumberOfCorners() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfCorners(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfCorners(set, this));
     }
 
     public long NumberOfColors() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfColors(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfColors(set, this));
     }
 
     public long NumberOfColorIndices() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfColorIndices(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfColorIndices(set, this));
     }
 
     /** Polygons with fewer than three corners or a corner outside the points. */
     public long NumberOfInvalidPolygons() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfInvalidPolygons(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfInvalidPolygons(set, this));
     }
 
     /** The points as x, y, z of the first, then of the second, and so on. */
     public double[] Points() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_Points(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_Points(set, this));
     }
 
     /** The vertex count of each polygon. */
     public int[] VertexCounts() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_VertexCounts(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_VertexCounts(set, this));
     }
 
     /** The point index of each corner, polygon after polygon. */
     public int[] Indices() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_Indices(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_Indices(set, this));
     }
 
     /** The colours as red, green, blue, alpha of the first, then of the second, and so on. */
     public float[] Colors() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_Colors(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_Colors(set, this));
     }
 
     /** The colour index of each corner, in corner order. */
     public int[] ColorIndices() {
-        return MorviCoreJNI.ModelData_IndexedTriangleSet_ColorIndices(swigCPtr, this);
+        return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_ColorIndices(set, this));
     }
 }

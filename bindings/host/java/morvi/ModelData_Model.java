@@ -6,14 +6,16 @@ import java.lang.ref.Cleaner;
  * A model: the roots of a scene graph; a handle on a native model, which
  * keeps what a reader's Transfer adds to it.
  * Release it with {@link #delete()} or {@link #close()}; the garbage collector
- * releases one that is left unreachable.
+ * releases one that is left unreachable. Closing waits for the calls that
+ * other threads make on it, or with it, to return; a call on a closed one
+ * throws {@link IllegalStateException}.
  */
 public class ModelData_Model implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
     private final Cleaner.Cleanable release;
 
     ModelData_Model(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "model");
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_Model, cPtr);
     }
 
@@ -22,13 +24,13 @@ public class ModelData_Model implements AutoCloseable {
         this(MorviCoreJNI.new_ModelData_Model());
     }
 
-    protected static long getCPtr(ModelData_Model object) {
-        return object == null ? 0 : object.swigCPtr;
+    /** The handle of a proxy, null for null. */
+    static NativeHandle handle(ModelData_Model model) {
+        return model == null ? null : model.handle;
     }
 
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
+    public void delete() {
+        if (handle.close(null) != 0) {
             release.clean();
         }
     }
@@ -39,7 +41,7 @@ public class ModelData_Model implements AutoCloseable {
     }
 
     public long NumberOfRoots() {
-        return MorviCoreJNI.ModelData_Model_NumberOfRoots(swigCPtr, this);
+        return handle.call(model -> MorviCoreJNI.ModelData_Model_NumberOfRoots(model, this));
     }
 
     /**
@@ -48,6 +50,6 @@ public class ModelData_Model implements AutoCloseable {
      * @throws IndexOutOfBoundsException for an index past the roots
      */
     public ModelData_Part Root(long index) {
-        return new ModelData_Part(MorviCoreJNI.ModelData_Model_Root(swigCPtr, this, index));
+        return new ModelData_Part(handle.call(model -> MorviCoreJNI.ModelData_Model_Root(model, this, index)));
     }
 }

@@ -6,20 +6,21 @@ import java.lang.ref.Cleaner;
  * A named element of a model holding one representation: a handle on a
  * native part.
  * Release it with {@link #delete()} or {@link #close()}; the garbage collector
- * releases one that is left unreachable.
+ * releases one that is left unreachable. Closing waits for the calls that
+ * other threads make on it to return; a call on a closed one throws
+ * {@link IllegalStateException}.
  */
 public class ModelData_Part implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
     private final Cleaner.Cleanable release;
 
     ModelData_Part(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "part");
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_Part, cPtr);
     }
 
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
+    public void delete() {
+        if (handle.close(null) != 0) {
             release.clean();
         }
     }
@@ -30,11 +31,12 @@ public class ModelData_Part implements AutoCloseable {
     }
 
     public String Name() {
-        return MorviCoreJNI.ModelData_Part_Name(swigCPtr, this);
+        return handle.call(part -> MorviCoreJNI.ModelData_Part_Name(part, this));
     }
 
     /** A new handle on the part's representation; the caller releases it. */
     public ModelData_PolyRepresentation Representation() {
-        return new ModelData_PolyRepresentation(MorviCoreJNI.ModelData_Part_Representation(swigCPtr, this));
+        return new ModelData_PolyRepresentation(
+            handle.call(part -> MorviCoreJNI.ModelData_Part_Representation(part, this)));
     }
 }

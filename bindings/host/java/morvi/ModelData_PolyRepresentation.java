@@ -6,20 +6,21 @@ import java.lang.ref.Cleaner;
  * The polygonal representation of a part: a handle on a native
  * representation holding one poly shape.
  * Release it with {@link #delete()} or {@link #close()}; the garbage collector
- * releases one that is left unreachable.
+ * releases one that is left unreachable. Closing waits for the calls that
+ * other threads make on it to return; a call on a closed one throws
+ * {@link IllegalStateException}.
  */
 public class ModelData_PolyRepresentation implements AutoCloseable {
-    private long swigCPtr;
+    private final NativeHandle handle;
     private final Cleaner.Cleanable release;
 
     ModelData_PolyRepresentation(long cPtr) {
-        swigCPtr = cPtr;
+        handle = new NativeHandle(cPtr, "poly representation");
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_PolyRepresentation, cPtr);
     }
 
-    public synchronized void delete() {
-        if (swigCPtr != 0) {
-            swigCPtr = 0;
+    public void delete() {
+        if (handle.close(null) != 0) {
             release.clean();
         }
     }
@@ -31,6 +32,7 @@ public class ModelData_PolyRepresentation implements AutoCloseable {
 
     /** A new handle on the representation's triangle set; the caller releases it. */
     public ModelData_IndexedTriangleSet PolyShape() {
-        return new ModelData_IndexedTriangleSet(MorviCoreJNI.ModelData_PolyRepresentation_PolyShape(swigCPtr, this));
+        return new ModelData_IndexedTriangleSet(handle.call(
+            representation -> MorviCoreJNI.ModelData_PolyRepresentation_PolyShape(representation, this)));
     }
 }

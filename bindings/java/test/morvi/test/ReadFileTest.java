@@ -9,8 +9,12 @@ import java.util.Arrays;
 import java.util.Comparator;
 import java.util.LinkedHashMap;
 import java.util.Map;
+import java.util.Set;
+import java.util.TreeMap;
 import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.concurrent.atomic.AtomicReference;
+import java.util.concurrent.locks.LockSupport;
 import java.util.stream.Stream;
 
 import morvi.BadLexicalCastException;
@@ -22,6 +26,7 @@ import morvi.ModelData_PolyRepresentation;
 import morvi.MorviCoreJNI;
 import morvi.PLY_ReadError;
 import morvi.PLY_Reader;
+import morvi.PLY_ReaderParameters;
 
 import static morvi.test.Check.check;
 import static morvi.test.Check.checkEqual;
@@ -30,7 +35,8 @@ import static morvi.test.Check.checkThrows;
 /**
  * Reads PLY files through the public classes of morviply.jar as a Java
  * program does: the model's arrays, the errors as Java exceptions,
- * cancellation and progress, non-ASCII paths. Takes the samples folder;
+ * cancellation and progress, non-ASCII paths, proxies closed while other
+ * threads call them. Takes the samples folder;
  * exits with 1 when a case fails.
  */
 public final class ReadFileTest {
@@ -56,6 +62,13 @@ public final class ReadFileTest {
         cases.put("an observer's exception stops the read and is thrown by ReadFile",
                   ReadFileTest::observerThrows);
         cases.put("a file with a non-ASCII name reads", ReadFileTest::nonAsciiName);
+        cases.put("a reader closed at any moment of a read on another thread: the read ends first",
+                  ReadFileTest::closedWhileReading);
+        cases.put("a status closed while a read on another thread calls its observer",
+                  ReadFileTest::statusClosedWhileObserved);
+        cases.put("every proxy closed while another thread calls it, or calls with it",
+                  ReadFileTest::closedUnderCalls);
+        cases.put("a reader closed by the observer of its own read refuses", ReadFileTest::closedByItsObserver);
 
         int failures = Check.runCases(cases);
         try (Stream<Path> files = Files.walk(scratch)) {
@@ -255,6 +268,172 @@ public final class ReadFileTest {
         try (PLY_Reader reader = new PLY_Reader()) {
             check(reader.ReadFile(file.toString()), "ReadFile of " + file);
             checkEqual(8L, pointsOf(reader), "points");
+        }
+    }
+
+    // How long one read of the file takes here, with an observer as the
+    // reads of the closing cases have: the moments of closing spread over it.
+    private static long readNanos(Path file) {
+        try (PLY_Reader reader = new PLY_Reader(); Base_ProgressStatus status = reader.ProgressStatus()) {
+            status.SetObserver(value -> { });
+            long start = System.nanoTime();
+            check(reader.ReadFile(file.toString()), "the timed read");
+            return System.nanoTime() - start;
+        }
+    }
+
+    // Each read ends in one of the documented ways: to its end (closed after
+    // it, or too late to stop it), cancelled by closing (answers false), or
+    // refused because the reader was closed before the read took it. The
+    // observer is never called once close has returned: the read was over
+    // by then.
+    private static void closedWhileReading() throws Exception {
+        Path file = manyVertices("closed-while-reading.ply", 20000);
+        long span = readNanos(file);
+        Map<String, Integer> outcomes = new TreeMap<>();
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            PLY_Reader reader = new PLY_Reader();
+            try (Base_ProgressStatus status = reader.ProgressStatus()) {
+                AtomicInteger notifications = new AtomicInteger();
+                status.SetObserver(value -> notifications.incrementAndGet());
+                AtomicReference<String> outcome = new AtomicReference<>();
+                Thread reading = new Thread(() -> outcome.set(readOutcome(reader, file)));
+                reading.start();
+                LockSupport.parkNanos(span * (attempt % 25) / 20);
+                reader.close();
+                int atClose = notifications.get();
+                reading.join();
+                checkEqual(atClose, notifications.get(), "observer calls after close returned, attempt " + attempt);
+                outcomes.merge(outcome.get(), 1, Integer::sum);
+                IllegalStateException error =
+                    checkThrows(IllegalStateException.class, () -> reader.ReadFile(file.toString()));
+                checkEqual("the reader is closed", error.getMessage(), "a read after close");
+                // A read that closing found running was cancelled, also one
+                // past its last record.
+                if (!outcome.get().equals("read to the end")) {
+                    checkEqual(outcome.get().equals("cancelled"), status.WasCanceled(),
+                               "the status cancelled, after a read " + outcome.get());
+                }
+            }
+        }
+        System.out.println("  outcomes: " + outcomes);
+        check(Set.of("read to the end", "cancelled", "refused: the reader is closed").containsAll(outcomes.keySet()),
+              "only the documented outcomes: " + outcomes);
+        check(outcomes.containsKey("cancelled"), "some reads were cancelled by closing: " + outcomes);
+    }
+
+    private static String readOutcome(PLY_Reader reader, Path file) {
+        try {
+            return reader.ReadFile(file.toString()) ? "read to the end" : "cancelled";
+        } catch (IllegalStateException refused) {
+            return "refused: " + refused.getMessage();
+        } catch (RuntimeException other) {
+            return "threw " + other;
+        }
+    }
+
+    // The status handle holds the observer; closing it removes the observer
+    // from the reader's status, and the read goes on without it.
+    private static void statusClosedWhileObserved() throws Exception {
+        Path file = manyVertices("status-closed-while-observed.ply", 20000);
+        long span = readNanos(file);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            try (PLY_Reader reader = new PLY_Reader()) {
+                Base_ProgressStatus status = reader.ProgressStatus();
+                AtomicInteger notifications = new AtomicInteger();
+                status.SetObserver(value -> notifications.incrementAndGet());
+                AtomicReference<String> outcome = new AtomicReference<>();
+                Thread reading = new Thread(() -> outcome.set(readOutcome(reader, file)));
+                reading.start();
+                LockSupport.parkNanos(span * (attempt % 25) / 20);
+                status.close();
+                int atClose = notifications.get();
+                reading.join();
+                checkEqual(atClose, notifications.get(), "observer calls after close returned, attempt " + attempt);
+                checkEqual("read to the end", outcome.get(), "the read, attempt " + attempt);
+            }
+        }
+    }
+
+    // Another thread makes the call over and over until closing the proxy
+    // stops it, which it must do with IllegalStateException; the moment of
+    // closing moves on from one attempt to the next.
+    private static void closeUnderCalls(String what, AutoCloseable proxy, long pauseNanos, Runnable call)
+        throws Exception {
+        CountDownLatch calling = new CountDownLatch(1);
+        AtomicReference<Throwable> ended = new AtomicReference<>();
+        Thread caller = new Thread(() -> {
+            try {
+                while (true) {
+                    call.run();
+                    calling.countDown();
+                }
+            } catch (Throwable thrown) {
+                ended.set(thrown);
+            } finally {
+                calling.countDown();
+            }
+        });
+        caller.start();
+        calling.await();
+        LockSupport.parkNanos(pauseNanos);
+        proxy.close();
+        caller.join();
+        check(ended.get() instanceof IllegalStateException,
+              what + ": the call once closed throws IllegalStateException, got " + ended.get());
+    }
+
+    private static void closedUnderCalls() throws Exception {
+        try (PLY_Reader reader = new PLY_Reader(); ModelData_Model model = new ModelData_Model()) {
+            check(reader.ReadFile(samples.resolve("cube.ply").toString()), "ReadFile");
+            reader.Transfer(model);
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                long pause = attempt * 20_000L;
+                Base_ProgressStatus status = reader.ProgressStatus();
+                closeUnderCalls("a status, in Value", status, pause, status::Value);
+                Base_ProgressStatus given = new Base_ProgressStatus();
+                closeUnderCalls("a status given to SetProgressStatus", given, pause,
+                                () -> reader.SetProgressStatus(given));
+                PLY_ReaderParameters readers = reader.Parameters();
+                closeUnderCalls("parameters, in DelayedConversion", readers, pause, readers::DelayedConversion);
+                PLY_ReaderParameters parameters = new PLY_ReaderParameters();
+                closeUnderCalls("parameters given to SetParameters", parameters, pause,
+                                () -> reader.SetParameters(parameters));
+                ModelData_Model target = new ModelData_Model();
+                closeUnderCalls("a model given to Transfer", target, pause, () -> reader.Transfer(target));
+                PLY_Reader other = new PLY_Reader();
+                closeUnderCalls("a reader, in Transfer", other, pause, () -> other.Transfer(model));
+                ModelData_Part part = model.Root(0);
+                closeUnderCalls("a part, in Name", part, pause, part::Name);
+                try (ModelData_Part root = model.Root(0)) {
+                    ModelData_PolyRepresentation representation = root.Representation();
+                    closeUnderCalls("a representation, in PolyShape", representation, pause,
+                                    () -> representation.PolyShape().close());
+                    try (ModelData_PolyRepresentation shapes = root.Representation()) {
+                        ModelData_IndexedTriangleSet set = shapes.PolyShape();
+                        closeUnderCalls("a triangle set, in Points", set, pause, set::Points);
+                    }
+                }
+            }
+        }
+    }
+
+    // The observer runs inside the read, which holds the reader: closing it
+    // there would wait for itself.
+    private static void closedByItsObserver() throws Exception {
+        Path file = manyVertices("closed-by-its-observer.ply", 1000);
+        try (PLY_Reader reader = new PLY_Reader(); Base_ProgressStatus status = reader.ProgressStatus()) {
+            status.SetObserver(value -> {
+                if (value >= 50) {
+                    reader.delete();
+                }
+            });
+            IllegalStateException error =
+                checkThrows(IllegalStateException.class, () -> reader.ReadFile(file.toString()));
+            checkEqual("the reader cannot be closed inside a call on it", error.getMessage(), "message");
+            status.SetObserver(null);
+            long points = pointsOf(reader);
+            check(points > 0 && points < 1000, "the reader is open, with what it read: " + points);
         }
     }
 

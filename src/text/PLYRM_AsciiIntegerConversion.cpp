@@ -1,4 +1,4 @@
-#include "body/PLYRM_AsciiIntegerConversion.hpp"
+#include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <boost/range/iterator_range_core.hpp>

@@ -1,0 +1,161 @@
+// The pool and the ordered queue of the command-line host's -j mode, with
+// the threads of a real run. The ThreadSanitizer build runs these to find
+// data races; elsewhere they check the results.
+
+#include "tools/JobPool.hpp"
+#include "tools/OrderedQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace morviply {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Takes every item of `theQueue` in order until it is over.
+std::vector<std::string> TakeAll (OrderedQueue<std::string>& theQueue)
+{
+    std::vector<std::string> aTaken;
+    while (!theQueue.IsOver()) {
+        if (std::optional<std::string> anItem = theQueue.Next (10ms)) {
+            aTaken.push_back (std::move (*anItem));
+        }
+    }
+    return aTaken;
+}
+
+TEST (JobThreads, EveryJobRunsOnceAndTheItemsComeInOrder)
+{
+    const std::size_t aJobs = 500;
+    const std::size_t aThreads = 8;
+    OrderedQueue<std::string> aQueue (std::size_t (1) << 20);
+    std::vector<std::atomic<int>> aRuns (aJobs);
+    std::mutex aMutex;
+    std::size_t aHighestThread = 0;
+    std::size_t anEnded = 0;
+    std::vector<std::string> aTaken;
+    {
+        const JobPool aPool (
+            aThreads, aJobs,
+            [&] (std::size_t theJob, std::size_t theThread) {
+                ++aRuns[theJob];
+                {
+                    const std::lock_guard<std::mutex> aLock (aMutex);
+                    aHighestThread = std::max (aHighestThread, theThread);
+                }
+                // Later jobs end sooner, so that items come out of order.
+                std::this_thread::sleep_for (std::chrono::microseconds ((aJobs - theJob) % 7 * 50));
+                aQueue.Put (theJob, std::to_string (theJob), 1);
+            },
+            [] { return false; },
+            [&] (std::size_t theTaken) {
+                anEnded = theTaken;
+                aQueue.Close (theTaken);
+            });
+        aTaken = TakeAll (aQueue);
+    }
+    EXPECT_EQ (anEnded, aJobs);
+    ASSERT_EQ (aTaken.size(), aJobs);
+    for (std::size_t i = 0; i < aJobs; ++i) {
+        EXPECT_EQ (aTaken[i], std::to_string (i));
+        EXPECT_EQ (aRuns[i].load(), 1) << i;
+    }
+    // Which thread runs which job is the scheduler's affair; each is told
+    // a number of its own below the count.
+    EXPECT_LT (aHighestThread, aThreads);
+}
+
+TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
+{
+    // The stop comes while jobs 0 … 3 run: each waits for it, so that all
+    // four have been taken, and none after them.
+    std::atomic<bool> aStop {false};
+    std::atomic<int> aStarted {0};
+    OrderedQueue<std::string> aQueue (std::size_t (1) << 20);
+    std::vector<std::string> aTaken;
+    {
+        const JobPool aPool (
+            4, 100,
+            [&] (std::size_t theJob, std::size_t) {
+                if (++aStarted == 4) {
+                    aStop = true;
+                }
+                while (!aStop) {
+                    std::this_thread::yield();
+                }
+                aQueue.Put (theJob, std::to_string (theJob), 1);
+            },
+            [&] { return aStop.load(); }, [&] (std::size_t theTaken) { aQueue.Close (theTaken); });
+        aTaken = TakeAll (aQueue);
+    }
+    EXPECT_EQ (aTaken, (std::vector<std::string> {"0", "1", "2", "3"}));
+}
+
+TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
+{
+    // Item 0 comes last; the items after it may hold 3 bytes. While job 0
+    // is held, the other thread does jobs 1, 2 and 3, whose items fill the
+    // room, and job 4 must wait until item 0 has been taken.
+    OrderedQueue<std::string> aQueue (3);
+    std::atomic<int> aPutAfterFirst {0};
+    std::atomic<bool> aFourStarted {false};
+    bool aFourStartedEarly = false;
+    std::vector<std::string> aTaken;
+    {
+        const JobPool aPool (
+            2, 8,
+            [&] (std::size_t theJob, std::size_t) {
+                aQueue.WaitForRoom (theJob);
+                if (theJob == 4) {
+                    aFourStarted = true;
+                }
+                if (theJob == 0) {
+                    while (aPutAfterFirst < 3) {
+                        std::this_thread::yield();
+                    }
+                    // Time for job 4 to start, were it let through.
+                    std::this_thread::sleep_for (50ms);
+                    aFourStartedEarly = aFourStarted;
+                }
+                aQueue.Put (theJob, std::string (1, static_cast<char> ('a' + theJob)), 1);
+                if (theJob != 0) {
+                    ++aPutAfterFirst;
+                }
+            },
+            [] { return false; }, [&] (std::size_t theTaken) { aQueue.Close (theTaken); });
+        aTaken = TakeAll (aQueue);
+    }
+    EXPECT_FALSE (aFourStartedEarly);
+    EXPECT_EQ (aTaken, (std::vector<std::string> {"a", "b", "c", "d", "e", "f", "g", "h"}));
+}
+
+TEST (JobThreads, AnAbandonedQueueHoldsNoWorkBack)
+{
+    // The items are no longer taken (an error ended the run): work that
+    // waits for room goes on, and the threads can end.
+    OrderedQueue<std::string> aQueue (1);
+    aQueue.Put (1, "b", 1);
+    std::atomic<bool> aWent {false};
+    std::thread aWorker ([&] {
+        aQueue.WaitForRoom (2);
+        aWent = true;
+    });
+    std::this_thread::sleep_for (50ms);
+    EXPECT_FALSE (aWent);
+    aQueue.Abandon();
+    aWorker.join();
+    EXPECT_TRUE (aWent);
+}
+
+} // namespace
+} // namespace morviply
