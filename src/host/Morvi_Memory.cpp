@@ -11,15 +11,16 @@
 #  include <mimalloc.h>
 #endif
 
-// Large blocks below are mapped with mmap and their pages moved with
-// mremap. They sit above either allocator beneath, so that the sanitizer
-// builds, which keep the C library's allocator for AddressSanitizer and
-// ThreadSanitizer to watch, run them as the release build does.
+// The kept block below returns a block's tail to the system with madvise.
+// It sits above either allocator beneath, so that the sanitizer builds,
+// which keep the C library's allocator for AddressSanitizer and
+// ThreadSanitizer to watch, run it as the release build does.
 #if !defined(_WIN32)
 #  include <sys/mman.h>
 #  include <sanitizer/asan_interface.h>
-#  include <map>
-#  include <vector>
+#  if !defined(MORVICORE_USE_MIMALLOC)
+#    include <malloc.h>
+#  endif
 #  define MORVICORE_KEEPS_LARGE_BLOCK
 #endif
 
@@ -62,173 +63,90 @@ void Free (void* theBlock)
 
 #if defined(MORVICORE_KEEPS_LARGE_BLOCK)
 
-// A read gives back large arrays (the file's contents, the collected set's
-// lists as they grow, the converter's points) while it goes on to make
-// others, and a new page costs the kernel more than the work done on it: on
-// a virtual machine some microseconds per 4 KiB page, and as much again to
-// take it down. So large blocks are mapped here, in whole 2 MiB units, and
-// the pages of one given back are kept, mapped and touched, and moved
-// (mremap, which moves page tables without touching a page) into the next
-// large blocks made: a read touches about as many pages as it holds at its
-// peak. What is kept is bounded: no more than the large blocks in use, or
-// theLargestKept when that is more, so that a host that reads a file and
-// goes on with other work holds at most that much that it no longer uses.
-// Large blocks are aligned to theLargePage, so that giving back a small
-// block, millions of times a read, costs one test of its address: only a
-// small block that happens to start a 2 MiB unit has to be looked up.
-// To AddressSanitizer, which does not see these mappings, a large block's
-// bytes beyond those asked for, and kept pages, are poisoned, so that a
-// read past the end of a large block, or a use of one given back, is
-// reported as it would be without them; the poison is lifted again before
-// the pages move away or go back to the system, whose addresses others may
-// map next.
+void* MallocAligned (std::size_t theSize, std::size_t theAlignment)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_malloc_aligned (theSize, theAlignment);
+#else
+    // Not aligned_alloc, whose size must be a multiple of the alignment.
+    void* aBlock = nullptr;
+    return posix_memalign (&aBlock, theAlignment, theSize) == 0 ? aBlock : nullptr;
+#endif
+}
+
+std::size_t UsableSize (void* theBlock)
+{
+#if defined(MORVICORE_USE_MIMALLOC)
+    return mi_usable_size (theBlock);
+#else
+    return malloc_usable_size (theBlock);
+#endif
+}
+
+// A read gives back large arrays (the file's contents, the converter's
+// points) just before it makes others of a like size, and mimalloc returns
+// such blocks to the system at once: every new one then costs the kernel a
+// fresh page for each 4 KiB or 2 MiB of it, which on a large mesh takes as
+// long as reading it. So the largest block given back is kept, mapped, for
+// the next large request it can hold; the part of it beyond that request
+// is returned to the system, so that a kept block never holds more memory
+// than a new one would. Only one block is kept, whatever the process does,
+// and none above theLargestKept: a host that reads a file and goes on with
+// other work holds at most that much that it no longer uses.
+// Large blocks are aligned to theLargeAlignment, so that giving back a small
+// block, millions of times a read, costs one test of its address: asking
+// mimalloc for a block's size would cost more than giving it back.
+// To AddressSanitizer a kept block is still a block in use: it is poisoned
+// while kept, and only the bytes asked for are unpoisoned when it is handed
+// on, so that a use after free of a large block, or a read past its end,
+// is reported as it would be without the kept block.
 constexpr std::size_t theLargeBlock = std::size_t (4) << 20;
 constexpr std::size_t theLargePage = std::size_t (2) << 20;
+constexpr std::size_t theLargeAlignment = std::size_t (64) << 10;
 constexpr std::size_t theLargestKept = std::size_t (128) << 20;
 
-struct LargeBlocks
-{
-    std::map<std::uintptr_t, std::size_t> InUse;          // start of each block in use, and its mapped size
-    std::vector<std::pair<std::uintptr_t, std::size_t>> Kept; // runs of pages given back, oldest first
-    std::size_t InUseBytes = 0;
-    std::size_t KeptBytes = 0;
-};
+std::mutex theKeptMutex;
+void* theKeptBlock = nullptr;        // guarded by theKeptMutex
+std::size_t theKeptSize = 0;         // usable bytes of theKeptBlock
 
-std::mutex theLargeMutex;
-// Made on first use and never destroyed, so that blocks given back while
-// the process ends still find it; it takes its storage from the C heap, not
-// from the allocator it serves.
-LargeBlocks* theLargeBlocks = nullptr;   // guarded by theLargeMutex
-
-LargeBlocks& Large()
-{
-    if (!theLargeBlocks) {
-        theLargeBlocks = new LargeBlocks();
-    }
-    return *theLargeBlocks;
-}
-
-// Fresh address space of theSize bytes (a multiple of theLargePage) at a
-// theLargePage boundary, or null.
-void* MapLarge (std::size_t theSize)
-{
-    void* aMapping
-        = mmap (nullptr, theSize + theLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (aMapping == MAP_FAILED) {
-        return nullptr;
-    }
-    const std::uintptr_t aStart = reinterpret_cast<std::uintptr_t> (aMapping);
-    const std::uintptr_t anAligned = (aStart + theLargePage - 1) & ~std::uintptr_t (theLargePage - 1);
-    if (anAligned > aStart) {
-        munmap (aMapping, anAligned - aStart);
-    }
-    const std::uintptr_t anEnd = aStart + theSize + theLargePage;
-    if (anEnd > anAligned + theSize) {
-        munmap (reinterpret_cast<void*> (anAligned + theSize), anEnd - anAligned - theSize);
-    }
-#if defined(MORVICORE_USE_MIMALLOC)
-    // Large pages only where the process asked mimalloc for them: the
-    // large blocks follow the same page policy as the rest of its memory.
-    if (mi_option_is_enabled (mi_option_large_os_pages)) {
-        madvise (reinterpret_cast<void*> (anAligned), theSize, MADV_HUGEPAGE);
-    }
-#endif
-    return reinterpret_cast<void*> (anAligned);
-}
-
-// Moves kept pages, the most recently given back first, to the start of a
-// new block. Each move stays within one 2 MiB unit of what was kept, since
-// a move may not span two mappings and pages moved in before make their
-// own. A move the system refuses leaves the rest of the block fresh.
-void MoveKeptPages (LargeBlocks& theBlocks, std::uintptr_t theTarget, std::size_t theSize)
-{
-    while (theSize > 0 && !theBlocks.Kept.empty()) {
-        std::pair<std::uintptr_t, std::size_t>& aRun = theBlocks.Kept.back();
-        const std::uintptr_t aSource = aRun.first + aRun.second - theLargePage;
-        ASAN_UNPOISON_MEMORY_REGION (reinterpret_cast<void*> (aSource), theLargePage);
-        if (mremap (reinterpret_cast<void*> (aSource), theLargePage, theLargePage, MREMAP_MAYMOVE | MREMAP_FIXED,
-                    reinterpret_cast<void*> (theTarget))
-            == MAP_FAILED) {
-            ASAN_POISON_MEMORY_REGION (reinterpret_cast<void*> (aSource), theLargePage);
-            return;
-        }
-        theBlocks.KeptBytes -= theLargePage;
-        aRun.second -= theLargePage;
-        if (aRun.second == 0) {
-            theBlocks.Kept.pop_back();
-        }
-        theTarget += theLargePage;
-        theSize -= theLargePage;
-    }
-}
-
-// Gives the oldest kept pages back to the system until what is kept is
-// within its bound.
-void TrimKept (LargeBlocks& theBlocks)
-{
-    const std::size_t aBound = theBlocks.InUseBytes > theLargestKept ? theBlocks.InUseBytes : theLargestKept;
-    std::size_t aRun = 0;
-    while (theBlocks.KeptBytes > aBound) {
-        std::pair<std::uintptr_t, std::size_t>& aKept = theBlocks.Kept[aRun];
-        const std::size_t anExcess = theBlocks.KeptBytes - aBound;
-        const std::size_t aFreed
-            = aKept.second < anExcess ? aKept.second : (anExcess + theLargePage - 1) & ~(theLargePage - 1);
-        ASAN_UNPOISON_MEMORY_REGION (reinterpret_cast<void*> (aKept.first), aFreed);
-        munmap (reinterpret_cast<void*> (aKept.first), aFreed);
-        aKept.first += aFreed;
-        aKept.second -= aFreed;
-        theBlocks.KeptBytes -= aFreed;
-        if (aKept.second == 0) {
-            ++aRun;
-        }
-    }
-    theBlocks.Kept.erase (theBlocks.Kept.begin(), theBlocks.Kept.begin() + static_cast<std::ptrdiff_t> (aRun));
-}
-
+// A large block: the kept one when it is large enough, else a new one.
 [[gnu::noinline]] void* TakeLargeBlock (std::size_t theSize)
 {
-    const std::size_t aSize = (theSize + theLargePage - 1) & ~(theLargePage - 1);
-    void* aBlock = MapLarge (aSize);
+    void* aBlock = nullptr;
+    std::size_t aSize = 0;
+    {
+        const std::lock_guard<std::mutex> aLock (theKeptMutex);
+        if (theKeptBlock && theKeptSize >= theSize) {
+            aBlock = theKeptBlock;
+            aSize = theKeptSize;
+            theKeptBlock = nullptr;
+            theKeptSize = 0;
+        }
+    }
     if (!aBlock) {
-        return nullptr;
+        return MallocAligned (theSize, theLargeAlignment);
     }
+    ASAN_UNPOISON_MEMORY_REGION (aBlock, theSize);
     const std::uintptr_t aStart = reinterpret_cast<std::uintptr_t> (aBlock);
-    const std::lock_guard<std::mutex> aLock (theLargeMutex);
-    try {
-        LargeBlocks& aBlocks = Large();
-        aBlocks.InUse.emplace (aStart, aSize);
-        aBlocks.InUseBytes += aSize;
-        MoveKeptPages (aBlocks, aStart, aSize);
-    } catch (const std::bad_alloc&) {
-        munmap (aBlock, aSize);
-        return nullptr;
+    const std::uintptr_t aTail = (aStart + theSize + theLargePage - 1) & ~std::uintptr_t (theLargePage - 1);
+    const std::uintptr_t anEnd = (aStart + aSize) & ~std::uintptr_t (theLargePage - 1);
+    if (aTail < anEnd) {
+        madvise (reinterpret_cast<void*> (aTail), anEnd - aTail, MADV_DONTNEED);
     }
-    ASAN_POISON_MEMORY_REGION (static_cast<char*> (aBlock) + theSize, aSize - theSize);
     return aBlock;
 }
 
-// A block at a 2 MiB boundary: a large block, whose pages are kept, or a
-// small one that happens to start there.
-[[gnu::noinline]] void GiveBackAligned (void* theBlock)
+// A block at a large block's alignment: kept when it is large and larger
+// than the one kept; whichever is not kept is given back.
+[[gnu::noinline]] void KeepOrFree (void* theBlock)
 {
-    {
-        const std::lock_guard<std::mutex> aLock (theLargeMutex);
-        LargeBlocks& aBlocks = Large();
-        const auto aFound = aBlocks.InUse.find (reinterpret_cast<std::uintptr_t> (theBlock));
-        if (aFound != aBlocks.InUse.end()) {
-            const std::pair<std::uintptr_t, std::size_t> aRun = *aFound;
-            aBlocks.InUse.erase (aFound);
-            aBlocks.InUseBytes -= aRun.second;
-            try {
-                aBlocks.Kept.push_back (aRun);
-                aBlocks.KeptBytes += aRun.second;
-                ASAN_POISON_MEMORY_REGION (theBlock, aRun.second);
-            } catch (const std::bad_alloc&) {
-                ASAN_UNPOISON_MEMORY_REGION (theBlock, aRun.second);
-                munmap (theBlock, aRun.second);
-            }
-            TrimKept (aBlocks);
-            return;
+    const std::size_t aSize = UsableSize (theBlock);
+    if (aSize >= theLargeBlock && aSize <= theLargestKept) {
+        const std::lock_guard<std::mutex> aLock (theKeptMutex);
+        if (aSize > theKeptSize) {
+            ASAN_POISON_MEMORY_REGION (theBlock, aSize);
+            std::swap (theBlock, theKeptBlock);
+            theKeptSize = aSize;
         }
     }
     Free (theBlock);
@@ -249,8 +167,8 @@ void* TakeBlock (std::size_t theSize)
 void GiveBack (void* theBlock)
 {
 #if defined(MORVICORE_KEEPS_LARGE_BLOCK)
-    if ((reinterpret_cast<std::uintptr_t> (theBlock) & (theLargePage - 1)) == 0 && theBlock) {
-        GiveBackAligned (theBlock);
+    if ((reinterpret_cast<std::uintptr_t> (theBlock) & (theLargeAlignment - 1)) == 0) {
+        KeepOrFree (theBlock);
         return;
     }
 #endif
