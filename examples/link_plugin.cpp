@@ -1,5 +1,5 @@
 // Reads a PLY file with the plug-in linked in: link_plugin FILE.ply
-#include <PLYRM_ReadError.hpp>
+#include <PLY_ErrorPlace.hpp>
 #include <PLY_Reader.hpp>
 #include <host/ModelData_Model.hpp>
 
@@ -13,22 +13,21 @@ int main (int argc, char* argv[])
         return 2;
     }
     morvi::PLY_Reader aReader;
+    morvi::ModelData_Model aModel;
     try {
         if (!aReader.ReadFile (argv[1])) {
             std::cerr << argv[1] << ": cannot be opened\n";
             return 1;
         }
-    } catch (const morvi::PLY_ReadError& theError) {
-        // A file the plug-in cannot read as it stands; what() says where.
-        std::cerr << argv[1] << ": not a readable PLY file: " << theError.what() << '\n';
-        return 1;
+        aReader.Transfer (aModel);
     } catch (const std::exception& theError) {
-        std::cerr << argv[1] << ": " << theError.what() << '\n';
+        // Whatever its class, the error tells its kind and where it was
+        // found: "data ends early, element "vertex", record 3 of 8, ...".
+        const morvi::PLY_ErrorPlace aPlace = morvi::PLY_ErrorPlaceOf (theError);
+        std::cerr << argv[1] << ": " << morvi::to_string (aPlace) << ": " << theError.what() << '\n';
         return 1;
     }
 
-    morvi::ModelData_Model aModel;
-    aReader.Transfer (aModel);
     const morvi::ModelData_IndexedTriangleSet aMesh = aModel.Root (0).Representation().PolyShape();
     std::cout << "points " << aMesh.NumberOfPoints() << '\n'
               << "polygons " << aMesh.NumberOfPolygons() << '\n'

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "MorviPLY_Export.hpp"
+#include "PLY_ErrorPlace.hpp"
+
+#include <boost/exception/exception.hpp>
 
 #include <cstdint>
 #include <stdexcept>
@@ -16,10 +19,20 @@ namespace internal {
 // data that ends early, a property the reader has no way to read. The
 // message says what is wrong and where; Offset() is the byte offset in the
 // file at which it was found, Line() the line that holds it in an ASCII
-// body (counted from 1), or 0 where no line is given.
-class MORVIPLY_EXCEPTION PLYRM_ReadError : public std::runtime_error
+// body (counted from 1), or 0 where no line is given. It is a
+// boost::exception too, so that its kind and place travel with it as a
+// PLY_ErrorInfo (PLY_ErrorPlace.hpp).
+class MORVIPLY_EXCEPTION PLYRM_ReadError : public std::runtime_error, public boost::exception
 {
 public:
+    // Located by `thePlace`, which it carries: the message ends in its line
+    // and offset.
+    PLYRM_ReadError (const std::string& theMessage, const PLY_ErrorPlace& thePlace)
+        : PLYRM_ReadError (theMessage, thePlace.Offset.value_or (0), thePlace.Line.value_or (0))
+    {
+        *this << PLY_ErrorInfo (thePlace);
+    }
+
     PLYRM_ReadError (const std::string& theMessage, uint64_t theOffset)
         : PLYRM_ReadError (theMessage, theOffset, 0)
     {}

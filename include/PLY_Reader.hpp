@@ -25,27 +25,42 @@
 // Errors
 //   ReadFile catches nothing: an error met while reading passes to its
 //   caller, after the file is closed and everything of the read is released.
-//   All are std::exception:
+//   All are std::exception, and every one carries its kind and its place as
+//   data: morvi::PLY_ErrorPlaceOf (PLY_ErrorPlace.hpp) reads them from the
+//   exception caught, whatever its class - the kind ("malformed header",
+//   "data ends early" ...), and as far as they are known the header line
+//   and its text, the element, the record and the record count, the
+//   property with its name and type, the line of an ASCII body and the byte
+//   offset (lines, records and properties counted from 1). The classes:
 //     morvi::PLY_ReadError (the class morvi::internal::PLYRM_ReadError, a
-//       std::runtime_error; PLYRM_ReadError.hpp): a file that cannot be read
-//       as it stands - no line break at all, no "end_header", data that ends
-//       inside a value, no known format, a property whose type has no reader
-//       or an element that cannot be passed over. what() says what is wrong
-//       and where; Offset() is the byte offset in the file, Line() the line
-//       of an ASCII body (0 where none is given). An error of the body names
-//       the element, the record, the property and its type, and in an ASCII
-//       body the line, all counted from 1.
+//       std::runtime_error and a boost::exception; PLYRM_ReadError.hpp): a
+//       file that cannot be read as it stands - no line break at all, no
+//       "end_header", binary data that ends inside a value, no known
+//       format, a property whose type has no reader or an element that
+//       cannot be passed over. what() says what is wrong and where;
+//       Offset() is the byte offset in the file, Line() the line of an
+//       ASCII body (0 where none is given). An error of the body names the
+//       element, the record, the property and its type, and in an ASCII
+//       body the line. Kinds: not a PLY file, malformed header, data ends
+//       early, unsupported type, unsupported layout, unsupported format.
 //     boost::bad_lexical_cast: a number that does not convert. In the
-//       header (an element count) it is Boost's own, thrown as
-//       boost::wrapexcept<...>; in an ASCII body, also one that ends before
-//       a value, it is a class of the plug-in derived from it whose what()
-//       says where, as above.
+//       header (an element count) it is Boost's own,
+//       boost::wrapexcept<boost::bad_lexical_cast> with Boost's what(), and
+//       its place names the element line (kind malformed header, or not a
+//       PLY file). In an ASCII body, also one that ends before a value, it
+//       is boost::wrapexcept<PLYRM_MalformedValue>, a boost::exception and
+//       a std::bad_cast too, whose what() says where as above and quotes
+//       the failing token by its first 40 bytes (control bytes escaped) and
+//       its length; kind malformed value, or data ends early.
 //     boost::wrapexcept<std::out_of_range> ("string_view::substr"): a header
-//       line that runs into the next element's section.
-//     std::bad_alloc: the host allocator ran out of memory.
-//   The records stored before the error stay in the collected set, and
-//   Transfer transfers them; the next ReadFile on the same reader starts
-//   afresh.
+//       line that runs into the next element's section; its place names the
+//       element line (kind malformed header, or not a PLY file).
+//     std::bad_alloc: the host allocator ran out of memory (kind out of
+//       memory, no place), from ReadFile or Transfer.
+//   "Not a PLY file" is a header that fails in a file that does not begin
+//   with "ply" and a line break. The records stored before the error stay in
+//   the collected set, and Transfer transfers them; the next ReadFile on
+//   the same reader starts afresh.
 //
 // Progress and cancellation
 //   A read reports to the reader's ProgressStatus() (0 to 100) and looks at

@@ -1,14 +1,8 @@
 #include "tools/CaughtError.hpp"
 
-#include "PLYRM_ReadError.hpp"
-
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
-
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <new>
-#include <stdexcept>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -35,26 +29,21 @@ CaughtError CaughtError::Current()
     CaughtError anError;
     // The type of the object thrown, not of the class it is caught by.
     anError.Type = DemangledName (abi::__cxa_current_exception_type());
+    anError.Place = morvi::PLY_ErrorPlaceOf (std::current_exception());
     try {
         throw;
-    } catch (const std::bad_alloc& anException) {
-        anError.Class = Category::OutOfMemory;
-        anError.Message = anException.what();
-    } catch (const boost::bad_lexical_cast& anException) {
-        anError.Class = Category::MalformedValue;
-        anError.Message = anException.what();
-    } catch (const morvi::internal::PLYRM_ReadError& anException) {
-        anError.Class = Category::ReadError;
-        anError.Message = anException.what();
-        anError.Offset = anException.Offset();
-    } catch (const std::out_of_range& anException) {
-        anError.Class = Category::OutOfRange;
-        anError.Message = anException.what();
     } catch (const std::exception& anException) {
         anError.Message = anException.what();
     } catch (...) {
     }
     return anError;
+}
+
+bool CaughtError::IsRefusal() const
+{
+    return Place.Offset
+           && (Place.Kind == morvi::PLY_ErrorKind::UnsupportedType || Place.Kind == morvi::PLY_ErrorKind::UnsupportedLayout
+               || Place.Kind == morvi::PLY_ErrorKind::UnsupportedFormat);
 }
 
 } // namespace morviply

@@ -1,8 +1,8 @@
 // An error that a read raised, as the report shows it.
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include "PLY_ErrorPlace.hpp"
+
 #include <string>
 
 namespace morviply {
@@ -10,16 +10,6 @@ namespace morviply {
 class CaughtError
 {
 public:
-    // What the exception is, by its class.
-    enum class Category
-    {
-        OutOfMemory,     // std::bad_alloc
-        MalformedValue,  // boost::bad_lexical_cast, or a class derived from it
-        ReadError,       // the plug-in's PLYRM_ReadError
-        OutOfRange,      // std::out_of_range: a header view cut beyond its end
-        Other
-    };
-
     // The exception being handled; to be called inside a catch block.
     static CaughtError Current();
 
@@ -29,10 +19,13 @@ public:
     // Its what(); empty for an exception that is no std::exception.
     std::string Message;
 
-    Category Class = Category::Other;
+    // Its kind and place, as the plug-in attached them (Kind Unknown for an
+    // exception that carries none).
+    morvi::PLY_ErrorPlace Place;
 
-    // The byte offset that a PLYRM_ReadError names.
-    std::optional<std::uint64_t> Offset;
+    // Whether the error refuses an element or a property of the header, in
+    // the line that Place.Offset names.
+    bool IsRefusal() const;
 };
 
 } // namespace morviply

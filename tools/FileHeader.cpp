@@ -64,7 +64,6 @@ std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath
         return std::nullopt;
     }
     FileHeader aHeader;
-    aHeader.HasMagic = aBytes.compare (0, 4, "ply\n") == 0 || aBytes.compare (0, 4, "ply\r") == 0;
     // The parser searches the header up to the first zero byte, as in a read.
     const std::size_t aZero = aBytes.find ('\0');
     morvi::internal::PLYRM_ByteSource aSource {aBytes.data(), aZero == std::string::npos ? aBytes.size() : aZero,
@@ -72,7 +71,6 @@ std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath
     try {
         morvi::internal::PLYRM_HeaderParser aParser (LineTerminator (aBytes));
         aHeader.Model = aParser.Parse (aSource);
-        aHeader.BodyOffset = aSource.Position;
     } catch (...) {
         // The read meets the same error and reports it.
         aHeader.Model.reset();

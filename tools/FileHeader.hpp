@@ -4,7 +4,6 @@
 
 #include "schema/PLYSchema_Header.hpp"
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,14 +20,8 @@ public:
     // not end within the first 64 MiB, gives a FileHeader without Model.
     static std::optional<FileHeader> Read (const std::filesystem::path& thePath);
 
-    // True when the file starts with the magic line "ply".
-    bool HasMagic = false;
-
     // The parser's header model; empty when Parse raised an error.
     std::shared_ptr<const morvi::internal::PLYSchema_Header> Model;
-
-    // Byte offset of the first byte of the body (with Model only).
-    std::uint64_t BodyOffset = 0;
 };
 
 } // namespace morviply

@@ -1,6 +1,5 @@
 #include "tools/FileImport.hpp"
 
-#include "tools/ErrorKind.hpp"
 #include "tools/NameWarnings.hpp"
 
 #include "host/Morvi_Memory.hpp"
@@ -104,9 +103,6 @@ ReadOutcome FileImport::Run (morvi::Base_ConverterExportedFactory& theFactory, c
         }
     }
     anOutcome.ConversionSeconds = SecondsSince (aConversionStart);
-    if (anOutcome.Error) {
-        anOutcome.ErrorKind = ErrorKind::Of (*anOutcome.Error, anOutcome.Header);
-    }
     return anOutcome;
 }
 

@@ -24,8 +24,8 @@ std::optional<HeaderUse> ListHeader (const ReadOutcome& theOutcome)
         return std::nullopt;
     }
     std::optional<HeaderUse::Refusal> aRefusal;
-    if (theOutcome.Error && theOutcome.Error->Offset && theOutcome.ErrorStep == ReadOutcome::Step::Read) {
-        aRefusal = HeaderUse::Refusal {*theOutcome.Error->Offset, theOutcome.Error->Message};
+    if (theOutcome.Error && theOutcome.Error->IsRefusal() && theOutcome.ErrorStep == ReadOutcome::Step::Read) {
+        aRefusal = HeaderUse::Refusal {*theOutcome.Error->Place.Offset, theOutcome.Error->Message};
     }
     return HeaderUse::Make (*theOutcome.Header->Model, aRefusal);
 }

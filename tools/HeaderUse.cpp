@@ -14,6 +14,13 @@ namespace {
 using namespace morvi::internal;
 using morvi::Base_String;
 
+// Whether the slot is one of a face's optional lists, which a scalar line
+// leaves empty (a scalar in the vertex indices refuses the face).
+bool IsOptionalListSlot (const PLYSchema_Element& theElement, std::size_t theSlot)
+{
+    return dynamic_cast<const PLYSchema_FaceLayout*> (&theElement) && theSlot >= 1;
+}
+
 HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
 {
     HeaderUse::Element anElement;
@@ -41,7 +48,12 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
             continue;
         }
         HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
-        if (aVertex && aSlot >= 3 && !isColorRead) {
+        if (IsOptionalListSlot (theElement, aSlot)
+            && !theElement.Properties[static_cast<std::size_t> (anIndex)].IsList) {
+            aProperty.Slot = aSlots[aSlot].Name;
+            aProperty.Reason = std::string ("a scalar line stands where ") + aSlots[aSlot].Phrase
+                               + " is read: the line is passed over and " + aSlots[aSlot].Phrase + " stays empty";
+        } else if (aVertex && aSlot >= 3 && !isColorRead) {
             aProperty.Slot = aSlots[aSlot].Name;
             aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
         } else {

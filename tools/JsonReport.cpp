@@ -3,6 +3,7 @@
 #include "tools/NumberFormat.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,15 +75,40 @@ Json HeaderJson (const HeaderUse& theHeader)
     return Json {{"format", theHeader.Format}, {"elements", std::move (anElements)}};
 }
 
+template <typename Value>
+Json Known (const std::optional<Value>& theValue)
+{
+    return theValue ? Json (*theValue) : Json();
+}
+
+// The place fields of an error, each null where it is not known.
+void AddPlace (Json& theError, const morvi::PLY_ErrorPlace& thePlace)
+{
+    theError["header_line"] = Known (thePlace.HeaderLine);
+    theError["header_text"] = Known (thePlace.HeaderText);
+    theError["element"] = Known (thePlace.Element);
+    theError["record"] = Known (thePlace.Record);
+    theError["record_count"] = Known (thePlace.RecordCount);
+    theError["property"] = Known (thePlace.Property);
+    theError["property_name"] = Known (thePlace.PropertyName);
+    theError["property_type"] = Known (thePlace.PropertyType);
+    theError["line"] = Known (thePlace.Line);
+    theError["offset"] = Known (thePlace.Offset);
+}
+
 Json ErrorJson (const ReadOutcome& theOutcome)
 {
     if (theOutcome.Error) {
-        return Json {{"kind", theOutcome.ErrorKind}, {"step", theOutcome.ErrorStepName()},
-                     {"type", theOutcome.Error->Type}, {"message", theOutcome.ErrorMessage()}};
+        Json anError {{"kind", theOutcome.ErrorKindWord()}, {"step", theOutcome.ErrorStepName()},
+                      {"type", theOutcome.Error->Type}, {"message", theOutcome.ErrorMessage()}};
+        AddPlace (anError, theOutcome.Error->Place);
+        return anError;
     }
     if (theOutcome.NotOpened) {
-        return Json {{"kind", theOutcome.NotOpened->Kind}, {"step", "open"}, {"type", nullptr},
-                     {"message", theOutcome.NotOpened->Message}};
+        Json anError {{"kind", theOutcome.NotOpened->Kind}, {"step", "open"}, {"type", nullptr},
+                      {"message", theOutcome.NotOpened->Message}};
+        AddPlace (anError, morvi::PLY_ErrorPlace());
+        return anError;
     }
     return Json();
 }

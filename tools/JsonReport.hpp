@@ -16,8 +16,11 @@ class JsonReport
 public:
     // The keys, in this order: "file", "recognized", "read" (null when
     // ReadFile raised or was not called), "cancelled", "error" (null, or
-    // "kind", "step", "type" and "message"; for a file that did not open,
-    // "step" "open" and "type" null), "warnings" (a list of strings),
+    // "kind", "step", "type" and "message", then the place: "header_line",
+    // "header_text", "element", "record", "record_count", "property",
+    // "property_name", "property_type", "line", "offset", each null where
+    // not known; for a file that did not open, "step" "open", "type" and
+    // the place null), "warnings" (a list of strings),
     // "parts", "points", "polygons", "corners", "colors",
     // "invalid_polygons", "polygon_sizes" (vertex count to number of
     // polygons), "bbox" ([[min x, y, z], [max x, y, z]], null without

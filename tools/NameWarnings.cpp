@@ -1,5 +1,6 @@
 #include "tools/NameWarnings.hpp"
 
+#include "schema/PLYSchema_OtherElement.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
@@ -132,6 +133,13 @@ std::vector<std::string> NameWarnings::Find (const PLYSchema_Header& theHeader)
     for (const std::shared_ptr<PLYSchema_Element>& aSection : theHeader.Sections) {
         if (aSection->Count <= 0) {
             continue;
+        }
+        // Records of an element the reader passes over may hold the mesh
+        // (triangle strips, say): the model then lacks it without an error.
+        if (dynamic_cast<const PLYSchema_OtherElement*> (aSection.get())) {
+            aWarnings.push_back ("element " + Quoted (aSection->Name) + ", " + std::to_string (aSection->Count)
+                                 + (aSection->Count == 1 ? " record" : " records")
+                                 + ", is passed over: the reader reads vertex and face elements");
         }
         if (const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (aSection.get())) {
             CheckVertex (*aVertex, aWarnings);

@@ -22,18 +22,18 @@ std::string ReadOutcome::ErrorMessage() const
     if (!Error) {
         return std::string();
     }
-    if (Error->Class == CaughtError::Category::OutOfRange) {
-        // The parser's own words name only the view operation that failed.
-        return "an element line runs on past the end of its section, into the next \"element\" or "
-               "\"end_header\"";
-    }
-    if (Error->Class != CaughtError::Category::OutOfMemory) {
+    if (Error->Place.Kind != morvi::PLY_ErrorKind::OutOfMemory) {
         return Error->Message;
     }
     if (ErrorStep == Step::Conversion) {
         return "not enough memory to convert the model into the host's triangle set; the file itself was read";
     }
     return "not enough memory to read the file (" + std::to_string (Bytes) + " bytes)";
+}
+
+const char* ReadOutcome::ErrorKindWord() const
+{
+    return morvi::PLY_ErrorKindWord (Error ? Error->Place.Kind : morvi::PLY_ErrorKind::Unknown);
 }
 
 const char* ReadOutcome::ErrorStepName() const

@@ -29,9 +29,11 @@ public:
     int ExitStatus() const;
 
     // The error's message as the reports give it: the error's own, but in
-    // words for a lack of memory and for a header view cut beyond its end,
-    // whose messages name only a type or a function.
+    // words for a lack of memory, whose message names only a type.
     std::string ErrorMessage() const;
+
+    // The words of the error's kind (PLY_ErrorKindWord).
+    const char* ErrorKindWord() const;
 
     // "read" or "conversion".
     const char* ErrorStepName() const;
@@ -42,9 +44,8 @@ public:
     std::optional<bool> Read;           // ReadFile's answer; nothing when it raised
     bool Canceled = false;              // the read's progress status was cancelled
 
-    // The first error that ReadFile or Transfer raised, its kind and step.
+    // The first error that ReadFile or Transfer raised, and its step.
     std::optional<CaughtError> Error;
-    std::string ErrorKind;
     Step ErrorStep = Step::Read;
 
     // Why ReadFile answered false, when it was not cancelled.

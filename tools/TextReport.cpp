@@ -131,7 +131,11 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
         return;
     }
     if (theOutcome.Error) {
-        theErrors << aFile << theOutcome.ErrorKind;
+        theErrors << aFile << theOutcome.ErrorKindWord();
+        const morvi::PLY_ErrorPlace& aPlace = theOutcome.Error->Place;
+        if (aPlace.HeaderLine) {
+            theErrors << ", line " << *aPlace.HeaderLine << " `" << aPlace.HeaderText.value_or ("") << "`";
+        }
         if (theOutcome.ErrorStep == ReadOutcome::Step::Conversion) {
             theErrors << " in the conversion of the model";
         }
@@ -171,7 +175,7 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
     }
     Line (theOut, "conversion");
     if (isConversionError) {
-        theOut << "failed after " << Duration (theOutcome.ConversionSeconds) << " (" << theOutcome.ErrorKind
+        theOut << "failed after " << Duration (theOutcome.ConversionSeconds) << " (" << theOutcome.ErrorKindWord()
                << "); the model is empty\n";
     } else {
         theOut << Duration (theOutcome.ConversionSeconds) << '\n';

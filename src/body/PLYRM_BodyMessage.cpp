@@ -85,10 +85,14 @@ std::string PLYRM_BodyMessage::What (const PLYRM_FailurePlace& thePlace)
                  + " of the list";
         break;
     }
+    if (thePlace.OutOfStep) {
+        return "the record does not read as its element declares: the read went out of step with the declared "
+               "properties, and stopped in " + aValue + " " + thePlace.Token;
+    }
     if (thePlace.DataEnds) {
         return std::string ("the data ends ") + (thePlace.DataEndsInside ? "inside " : "before ") + aValue;
     }
-    return aValue + " \"" + thePlace.Token + "\" does not convert";
+    return aValue + " " + thePlace.Token + " does not convert";
 }
 
 } // namespace internal

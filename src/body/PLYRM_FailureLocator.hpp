@@ -1,55 +1,68 @@
 #pragma once
 
+#include "body/PLYRM_BaseDriver.hpp"
+#include "body/PLYRM_ElementSkipper.hpp"
 #include "body/PLYRM_FailurePlace.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Element.hpp"
 #include "schema/PLYSchema_Format.hpp"
 
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include "PLY_ErrorPlace.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace morvi {
 namespace internal {
 
 // Names the place of an error raised while a record was read or passed
-// over. The readers know nothing of elements or records, and the body loop
-// keeps no position per record: once a read has failed, the body loop finds
-// where the record began, and the record is walked again from there,
-// property by property, up to the value that stopped it. This runs on the
-// error path only.
+// over, and raises the error that the host sees in its stead. The readers
+// know nothing of elements or records, and the body loop keeps no position
+// per record: once a read has failed, the records before the failed one
+// are gone through again from the element's first byte, exactly as the
+// failed pass went through them, to find where it began; then that record
+// is walked again, property by property, the way the readers take their
+// values, up to the value that stopped it. This runs on the error path
+// only.
 class PLYRM_FailureLocator
 {
 public:
-    // `theSource` as the failed read left it; `theRecord` counted from 0.
+    // `theSource` as the failed read left it; `theRecord` counted from 0;
+    // `theElementStart` the element's first byte.
     PLYRM_FailureLocator (const PLYSchema_Element& theElement, PLYSchema_Format theFormat,
-                          const PLYRM_ByteSource& theSource, int64_t theRecord, uint64_t theRecordStart);
+                          const PLYRM_ByteSource& theSource, int64_t theRecord, uint64_t theElementStart);
 
-    // An ASCII value that did not convert, or an ASCII body that ended:
-    // throws PLYRM_MalformedValue, a boost::bad_lexical_cast.
-    [[noreturn]] void ThrowMalformed (const boost::bad_lexical_cast& theError) const;
+    // To be called while the error that stopped `theDriver` is handled (a
+    // boost::bad_lexical_cast or a PLYRM_ReadError). Throws, carrying the
+    // place as a PLY_ErrorInfo:
+    //   - for an ASCII value that did not convert, or an ASCII body that
+    //     ended, boost::wrapexcept<PLYRM_MalformedValue>, a
+    //     boost::bad_lexical_cast;
+    //   - for data that ends early, PLYRM_ReadError.
+    [[noreturn]] void ThrowForRead (const PLYRM_BaseDriver& theDriver) const;
 
-    // Data that ends early, or a value passed over that is not there:
-    // throws PLYRM_ReadError.
-    [[noreturn]] void ThrowReadError() const;
-
-    // The line, counted from 1, that holds byte `theOffset`; a line ends in
-    // LF, CR LF or a lone CR.
-    static uint64_t LineOf (const char* theData, uint64_t theOffset);
+    // The same for a record of an element passed over by `theSkipper`.
+    [[noreturn]] void ThrowForPassOver (const PLYRM_ElementSkipper& theSkipper) const;
 
 private:
-    PLYRM_FailurePlace Find() const;
-    PLYRM_FailurePlace FindAscii() const;
-    PLYRM_FailurePlace FindBinary() const;
+    template <typename Step>
+    uint64_t RecordStart (const Step& theStep) const;
+    [[noreturn]] void Throw (uint64_t theRecordStart, bool theIsPassedOver) const;
+
+    PLYRM_FailurePlace FindAscii (uint64_t theRecordStart, bool theIsPassedOver) const;
+    PLYRM_FailurePlace FindBinary (uint64_t theRecordStart) const;
     int64_t ReadCount (uint64_t thePosition, const PLYSchema_Property& theProperty, int32_t theIndex) const;
-    std::string Message (const PLYRM_FailurePlace& thePlace) const;
-    uint64_t Line (const PLYRM_FailurePlace& thePlace) const;
+    bool IsSlot (int32_t theProperty) const;
+    // Whether a reader takes the property's values (a walk must take them as
+    // it does), or they are passed over.
+    bool IsRead (int32_t theProperty) const;
+    PLY_ErrorPlace ErrorPlace (const PLYRM_FailurePlace& thePlace, PLY_ErrorKind theKind) const;
 
     const PLYSchema_Element& myElement;
     PLYSchema_Format myFormat;
     const PLYRM_ByteSource& mySource;
     int64_t myRecord;
-    uint64_t myRecordStart;
+    uint64_t myElementStart;
 };
 
 } // namespace internal

@@ -26,7 +26,12 @@ struct PLYRM_FailurePlace
     // is there and does not convert.
     bool DataEnds = false;
     bool DataEndsInside = false;
-    // An ASCII value that does not convert, as written.
+    // The walk of the declared properties took the bytes otherwise than the
+    // read did: Property is the one the walk was in when it reached the
+    // failure.
+    bool OutOfStep = false;
+    // An ASCII value that does not convert, quoted as a message may show it
+    // (PLYRM_Excerpt::Quoted).
     std::string Token;
     // First byte of the value, or where it was due.
     uint64_t Offset = 0;

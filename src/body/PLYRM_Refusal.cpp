@@ -13,19 +13,20 @@ namespace internal {
 void PLYRM_Refusal::ThrowIfSet() const
 {
     if (myIsSet) {
-        throw PLYRM_ReadError (myMessage, myOffset);
+        throw PLYRM_ReadError (myMessage, myPlace);
     }
 }
 
 void PLYRM_Refusal::NoteNoFormat (const PLYSchema_Element& theElement)
 {
-    Note (PLYRM_BodyMessage::NoFormat (theElement), theElement.Offset);
+    Note (PLYRM_BodyMessage::NoFormat (theElement), PLY_ErrorKind::UnsupportedFormat, theElement, -1);
 }
 
 void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
                                  PLYSchema_Format theFormat)
 {
-    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat), theElement.Offset);
+    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat), PLY_ErrorKind::UnsupportedLayout,
+          theElement, -1);
 }
 
 void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
@@ -62,15 +63,26 @@ void PLYRM_Refusal::NoteNoCount (const PLYSchema_Element& theElement, int32_t th
 
 void PLYRM_Refusal::NoteRedeclared (const PLYSchema_Element& theElement)
 {
-    Note (PLYRM_BodyMessage::Redeclared (theElement), theElement.Offset);
+    Note (PLYRM_BodyMessage::Redeclared (theElement), PLY_ErrorKind::UnsupportedLayout, theElement, -1);
 }
 
-void PLYRM_Refusal::Note (const std::string& theMessage, uint64_t theOffset)
+void PLYRM_Refusal::Note (const std::string& theMessage, PLY_ErrorKind theKind,
+                          const PLYSchema_Element& theElement, int32_t theProperty)
 {
-    if (!myIsSet) {
-        myIsSet = true;
-        myMessage = theMessage;
-        myOffset = theOffset;
+    if (myIsSet) {
+        return;
+    }
+    myIsSet = true;
+    myMessage = theMessage;
+    myPlace.Kind = theKind;
+    myPlace.Element = PLYSchema_Text (theElement.Name);
+    myPlace.Offset = theElement.Offset;
+    if (theProperty >= 0) {
+        const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
+        myPlace.Property = theProperty + 1;
+        myPlace.PropertyName = PLYSchema_Text (aProperty.Name);
+        myPlace.PropertyType = PLYSchema_DeclaredType (aProperty);
+        myPlace.Offset = aProperty.LineOffset;
     }
 }
 
@@ -78,7 +90,7 @@ void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t t
                                   const std::string& theType, const char* theWhat, PLYSchema_Format theFormat)
 {
     Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat),
-          theElement.Properties[static_cast<std::size_t> (theProperty)].LineOffset);
+          PLY_ErrorKind::UnsupportedType, theElement, theProperty);
 }
 
 } // namespace internal

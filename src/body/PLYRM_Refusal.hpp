@@ -5,6 +5,8 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include "PLY_ErrorPlace.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,10 @@ class PLYRM_Refusal
 public:
     bool IsSet() const { return myIsSet; }
 
-    // Throws PLYRM_ReadError with the reason, when one was noted.
+    // Throws PLYRM_ReadError with the reason, when one was noted; its place
+    // names the kind, the element and the property, and as the offset the
+    // line of the property or of the element. The header line is the read's
+    // to add: the refusal does not see the header's text.
     void ThrowIfSet() const;
 
     // The header names no known body format.
@@ -55,13 +60,14 @@ public:
     void NoteRedeclared (const PLYSchema_Element& theElement);
 
 private:
-    void Note (const std::string& theMessage, uint64_t theOffset);
+    void Note (const std::string& theMessage, PLY_ErrorKind theKind, const PLYSchema_Element& theElement,
+               int32_t theProperty);
     void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
                        const std::string& theType, const char* theWhat, PLYSchema_Format theFormat);
 
     bool myIsSet = false;
     std::string myMessage;
-    uint64_t myOffset = 0;
+    PLY_ErrorPlace myPlace;
 };
 
 } // namespace internal

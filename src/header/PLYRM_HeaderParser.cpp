@@ -2,6 +2,7 @@
 
 #include "header/PLYRM_ElementDeclaration.hpp"
 #include "header/PLYRM_FaceLayoutDriver.hpp"
+#include "header/PLYRM_HeaderLine.hpp"
 #include "header/PLYRM_Keywords.hpp"
 #include "header/PLYRM_MultyTextureFaceLayoutDriver.hpp"
 #include "header/PLYRM_MultyTextureVertexLayoutDriver.hpp"
@@ -12,6 +13,9 @@
 #include "schema/PLYSchema_FormatWord.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 #include "text/PLYRM_AsciiIntegerConversion.hpp"
+
+#include <optional>
+#include <string>
 
 namespace morvi {
 namespace internal {
@@ -25,6 +29,35 @@ uint64_t OffsetIn (const boost::string_view& theContents, const boost::string_vi
     return static_cast<uint64_t> (theView.data() - theContents.data());
 }
 
+// The name of an element whose line failed, where the section is an
+// element line that names one: a section may begin with the word "element"
+// inside a comment, or its name may run on past a tab or a line break.
+std::optional<std::string> ElementName (const boost::string_view& theContents, const boost::string_view& theSection)
+{
+    const uint64_t anOffset = OffsetIn (theContents, theSection);
+    if (anOffset > 0 && theContents[anOffset - 1] != '\n' && theContents[anOffset - 1] != '\r') {
+        return std::nullopt;
+    }
+    uint64_t anIndex = 0;
+    const Base_String aName = ReadWord (theSection, anIndex);
+    if (aName.empty()) {
+        return std::nullopt;
+    }
+    for (const char aByte : aName) {
+        if (aByte <= ' ' || aByte > '~') {
+            return std::nullopt;
+        }
+    }
+    return std::string (aName.data(), aName.size());
+}
+
+PLY_ErrorPlace MalformedHeader()
+{
+    PLY_ErrorPlace aPlace;
+    aPlace.Kind = PLY_ErrorKind::MalformedHeader;
+    return aPlace;
+}
+
 } // namespace
 
 std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& theSource)
@@ -35,7 +68,9 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
     const boost::string_view aRest = aContents.substr (aStart);
     const uint64_t anEnd = aRest.find (PLYRM_Keywords::EndHeader());
     if (anEnd == theNone) {
-        throw PLYRM_ReadError ("Missing \"end_header\": the header does not end", theSource.Size);
+        PLY_ErrorPlace aPlace = MalformedHeader();
+        aPlace.Offset = theSource.Size;
+        throw PLYRM_ReadError ("Missing \"end_header\": the header does not end", aPlace);
     }
     const boost::string_view aText = aRest.substr (0, anEnd + PLYRM_Keywords::EndHeader().size());
 
@@ -44,7 +79,10 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
     const uint64_t aLineEnd = aStart + aText.size();
     const uint64_t aTerminator = aContents.find (LineTerminator, aLineEnd);
     if (aTerminator == theNone) {
-        throw PLYRM_ReadError ("Missing line terminator after \"end_header\"", aLineEnd);
+        PLY_ErrorPlace aPlace = MalformedHeader();
+        aPlace.Offset = aLineEnd;
+        PLYRM_HeaderLine::Place (aPlace, theSource.Data, theSource.Size, aLineEnd - 1, LineTerminator);
+        throw PLYRM_ReadError ("Missing line terminator after \"end_header\"", aPlace);
     }
     theSource.Position = aTerminator + 1;
 
@@ -52,7 +90,23 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
     ReadFormat (aText, anIndex, *aHeader);
     for (uint64_t anElement = aText.find (PLYRM_Keywords::Element(), anIndex); anElement != theNone;) {
         const uint64_t aNext = aText.find (PLYRM_Keywords::Element(), anElement + 1);
-        ReadElement (aText.substr (anElement, aNext - anElement), aContents, *aHeader);
+        const boost::string_view aSection = aText.substr (anElement, aNext - anElement);
+        try {
+            ReadElement (aSection, aContents, *aHeader);
+        } catch (boost::exception& anError) {
+            // Boost's own errors of the conversion and of the view name no
+            // place: the element line is where they come from.
+            if (!boost::get_error_info<PLY_ErrorInfo> (anError)) {
+                PLY_ErrorPlace aPlace = MalformedHeader();
+                PLYRM_HeaderLine::Place (aPlace, aContents.data(), aContents.size(), OffsetIn (aContents, aSection),
+                                         LineTerminator);
+                if (const std::optional<std::string> aName = ElementName (aContents, aSection)) {
+                    aPlace.Element = *aName;
+                }
+                anError << PLY_ErrorInfo (aPlace);
+            }
+            throw;
+        }
         anElement = aNext;
     }
 

@@ -4,6 +4,7 @@
 #include "body/PLYRM_BinarySpaceSkipper.hpp"
 #include "body/PLYRM_DriverTableCreator.hpp"
 #include "body/PLYRM_FailureLocator.hpp"
+#include "header/PLYRM_HeaderLine.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "reader/PLYRM_RecordReservation.hpp"
 #include "schema/PLYBase_VoidEntityVisitor.hpp"
@@ -11,10 +12,12 @@
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <boost/functional/hash.hpp>
+#include <boost/exception/get_error_info.hpp>
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <boost/utility/string_view.hpp>
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 
 namespace morvi {
@@ -56,7 +59,28 @@ char FindLineTerminator (const char* theData, uint64_t theLength)
             return (i + 1 < theLength && theData[i + 1] == '\n') ? '\n' : '\r';
         }
     }
-    throw PLYRM_ReadError ("Missing line terminator: the file holds no CR or LF", theLength);
+    PLY_ErrorPlace aPlace;
+    aPlace.Kind = PLY_ErrorKind::MalformedHeader;
+    aPlace.Offset = theLength;
+    throw PLYRM_ReadError ("Missing line terminator: the file holds no CR or LF", aPlace);
+}
+
+// A header that fails in a file that does not begin as a PLY file does is
+// no malformed PLY header: the file is something else.
+void MarkHeaderFailure (boost::exception& theError, const char* theData, uint64_t theLength)
+{
+    PLY_ErrorPlace* aPlace = boost::get_error_info<PLY_ErrorInfo> (theError);
+    if (!aPlace) {
+        PLY_ErrorPlace aMalformed;
+        aMalformed.Kind = PLY_ErrorKind::MalformedHeader;
+        theError << PLY_ErrorInfo (aMalformed);
+        aPlace = boost::get_error_info<PLY_ErrorInfo> (theError);
+    }
+    const bool isPLY = theLength >= 4 && std::memcmp (theData, "ply", 3) == 0
+                       && (theData[3] == '\n' || theData[3] == '\r');
+    if (!isPLY) {
+        aPlace->Kind = PLY_ErrorKind::NotPLYFile;
+    }
 }
 
 std::shared_ptr<PLYRM_SpaceSkipper> MakeSpaceSkipper (PLYSchema_Format theFormat)
@@ -100,33 +124,6 @@ std::shared_ptr<const PLYRM_BaseDriver> FindDriver (const PLYRM_DriverTable& the
     return aFound->second;
 }
 
-// One record read by `theDriver` and let go.
-auto ReadAgain (const PLYRM_BaseDriver& theDriver)
-{
-    return [&theDriver] (PLYRM_ByteSource& theSource, const Base_ProgressScope& theScope) {
-        theDriver.Read (theSource, *theDriver.CreateEntity(), theScope);
-    };
-}
-
-// Where record `theRecord` of an element begins: the records before it are
-// gone through again from the element's first byte by `theStep`, exactly as
-// the failed pass went through them. Only an error takes this path, so that
-// the body loop keeps no position per record. Its progress goes nowhere.
-template <typename Step>
-uint64_t RecordStart (const PLYRM_ByteSource& theSource, uint64_t theElementStart, int32_t theRecord,
-                      const Step& theStep)
-{
-    PLYRM_ByteSource aSource = theSource;
-    aSource.Position = theElementStart;
-    Base_ProgressStatus aStatus;
-    Base_ProgressScope aScope (aStatus);
-    aScope.SetRange (0.0, static_cast<double> (theRecord));
-    for (int32_t r = 0; r < theRecord; ++r) {
-        theStep (aSource, aScope);
-    }
-    return aSource.Position;
-}
-
 bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& theDriver,
                   PLYRM_ByteSource& theSource, const Base_ProgressStatus& theStatus,
                   TriangleSetVisitor& theVisitor, const Base_ProgressScope& theScope,
@@ -146,14 +143,11 @@ bool ReadRecords (const PLYSchema_Element& theElement, const PLYRM_BaseDriver& t
             theDriver.Read (theSource, *aRecord, theScope);
             aRecord->Accept (theVisitor);
         }
-    } catch (const boost::bad_lexical_cast& anError) {
-        PLYRM_FailureLocator (theElement, theFormat, theSource, i,
-                              RecordStart (theSource, anElementStart, i, ReadAgain (theDriver)))
-            .ThrowMalformed (anError);
+    } catch (const boost::bad_lexical_cast&) {
+        // The locator tells the two apart again, and raises in their stead.
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForRead (theDriver);
     } catch (const PLYRM_ReadError&) {
-        PLYRM_FailureLocator (theElement, theFormat, theSource, i,
-                              RecordStart (theSource, anElementStart, i, ReadAgain (theDriver)))
-            .ThrowReadError();
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForRead (theDriver);
     }
     return true;
 }
@@ -184,12 +178,7 @@ bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& 
             theSkipper.Skip (theSource, theScope);
         }
     } catch (const PLYRM_ReadError&) {
-        const auto aPassOver = [&theSkipper] (PLYRM_ByteSource& theAgain, const Base_ProgressScope& theSteps) {
-            theSkipper.Skip (theAgain, theSteps);
-        };
-        PLYRM_FailureLocator (theElement, theFormat, theSource, i,
-                              RecordStart (theSource, anElementStart, i, aPassOver))
-            .ThrowReadError();
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForPassOver (theSkipper);
     }
     return true;
 }
@@ -204,27 +193,47 @@ PLYRM_FileReader::PLYRM_FileReader (const Base_ProgressStatus& theStatus, const 
 
 bool PLYRM_FileReader::Read()
 {
-    PLYRM_HeaderParser aParser (FindLineTerminator (Data, Length));
+    char aTerminator = '\n';
+    try {
+        aTerminator = FindLineTerminator (Data, Length);
+    } catch (boost::exception& anError) {
+        MarkHeaderFailure (anError, Data, Length);
+        throw;
+    }
     Base_ProgressScope aRoot (Status, -1.0);
     PLYRM_ByteSource aSource {Data, Size, 0, Length};
-    const std::shared_ptr<PLYSchema_Header> aHeader = aParser.Parse (aSource);
+    std::shared_ptr<PLYSchema_Header> aHeader;
+    try {
+        aHeader = PLYRM_HeaderParser (aTerminator).Parse (aSource);
+    } catch (boost::exception& anError) {
+        MarkHeaderFailure (anError, Data, Length);
+        throw;
+    }
     {
         const Base_ProgressScope aHeaderPhase (aRoot, 5.0);
     }
 
     const std::shared_ptr<PLYRM_SpaceSkipper> aSkipper = MakeSpaceSkipper (aHeader->Format);
     PLYRM_DriverTableCreator aCreator (aHeader->Format, aSkipper);
-    aHeader->Accept (aCreator);
     // Made before the body starts, so that an element that cannot be passed
     // over is refused before any record is read.
     ElementSkippers aSkippers;
-    const std::size_t aSectionCount = SectionsToGoThrough (*aHeader);
-    aSkippers.reserve (aSectionCount);
-    for (std::size_t i = 0; i < aSectionCount; ++i) {
-        const PLYSchema_Element& aSection = *aHeader->Sections[i];
-        aSkippers.push_back (IsOtherElement (aSection)
-                                 ? Base_MakeShared<PLYRM_ElementSkipper> (aSection, aHeader->Format, aSkipper)
-                                 : nullptr);
+    try {
+        aHeader->Accept (aCreator);
+        const std::size_t aSectionCount = SectionsToGoThrough (*aHeader);
+        aSkippers.reserve (aSectionCount);
+        for (std::size_t i = 0; i < aSectionCount; ++i) {
+            const PLYSchema_Element& aSection = *aHeader->Sections[i];
+            aSkippers.push_back (IsOtherElement (aSection)
+                                     ? Base_MakeShared<PLYRM_ElementSkipper> (aSection, aHeader->Format, aSkipper)
+                                     : nullptr);
+        }
+    } catch (PLYRM_ReadError& anError) {
+        // A refusal names the line of the element or property it refuses.
+        if (PLY_ErrorPlace* aPlace = boost::get_error_info<PLY_ErrorInfo> (anError)) {
+            PLYRM_HeaderLine::Place (*aPlace, Data, Size, aPlace->Offset.value_or (0), aTerminator);
+        }
+        throw;
     }
     {
         const Base_ProgressScope aDriverPhase (aRoot, 2.0);

@@ -243,12 +243,12 @@ def check_program(command, expected):
 
 def check_catches_read_error(program, work):
     """A header that does not end raises the plug-in's read error, which the
-    program catches by its class."""
+    program catches and tells by its kind and place."""
     broken = work / "broken.ply"
     broken.write_bytes(b"ply\nformat ascii 1.0\nelement vertex 1\n")
     result = subprocess.run([str(program), str(broken)], capture_output=True, text=True)
-    if result.returncode != 1 or "not a readable PLY file" not in result.stderr:
-        fail(f"{program.name} did not catch the read error by its class: {result.stderr}")
+    if result.returncode != 1 or "malformed header, byte offset 38: " not in result.stderr:
+        fail(f"{program.name} did not tell the read error's kind and place: {result.stderr}")
 
 
 def main():

@@ -51,7 +51,7 @@ const char* const theReadError = "morvi::internal::PLYRM_ReadError";
 const char* const theCastError = "boost::wrapexcept<boost::bad_lexical_cast>";
 // A value of the body that does not convert: a boost::bad_lexical_cast that
 // says where.
-const char* const theMalformedValue = "morvi::internal::PLYRM_MalformedValue";
+const char* const theMalformedValue = "boost::wrapexcept<morvi::internal::PLYRM_MalformedValue>";
 const char* const theCastMessage = "bad lexical cast: source type value could not be interpreted as target";
 
 const std::string theAsciiXyz = "ply\nformat ascii 1.0\nelement vertex 12\nproperty float x\n"
@@ -233,7 +233,20 @@ INSTANTIATE_TEST_SUITE_P (
                  Message ("Element \"camera\", record 2 of 2, property 2 \"b\" of type \"list uchar float\": the data "
                           "ends before item 2 of 2 of the list",
                           12, 175),
-                 0}),
+                 0},
+        // An integer line where a face's optional list is read is passed
+        // over as one value, "1.5" too: the walk that places the failure
+        // takes it as the read does, and does not count the list after it
+        // from the "5".
+        Failure {"AsciiScalarInAListSlotPassedOverWhole",
+                 "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+                 "element face 1\nproperty list uchar int vertex_indices\nproperty int flags\n"
+                 "property list uchar uchar colour\nend_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 1.5 3 9 x 9\n",
+                 theMalformedValue,
+                 Message ("Element \"face\", record 1 of 1, property 3 \"colour\" of type \"list uchar uchar\": item 2 "
+                          "of 3 of the list \"x\" does not convert",
+                          15, 240),
+                 3}),
     [] (const testing::TestParamInfo<Failure>& theInfo) { return std::string (theInfo.param.Name); });
 
 } // namespace

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <locale>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -60,6 +62,40 @@ TEST (PLY_ReaderLocale, ReadsAsUnderTheClassicLocale)
     }
     const GlobalLocale aLocale (*aGerman);
     EXPECT_EQ (ReadDecimalMesh(), ExpectedDecimalMesh()) << "under " << aGerman->name();
+}
+
+// The walk that places a failure converts as the read does: under a decimal
+// comma it neither blames the valid "1.5" before the end of the data nor
+// fails to place a "1,5".
+TEST (PLY_ReaderLocale, PlacesFailuresAsUnderTheClassicLocale)
+{
+    const std::string aHeader = Lines ({"ply", "format ascii 1.0", "element vertex 2", "property float x",
+                                        "property float y", "property float z", "end_header"});
+    const struct
+    {
+        std::string Body;
+        std::string Message;
+    } aCases[] = {
+        {"0 0 0\n1.5 2.5", "Element \"vertex\", record 2 of 2, property 3 \"z\" of type \"float\": the data ends "
+                           "before the value (line 9, byte offset 113)"},
+        {"0 0 0\n1,5 2.5 3\n", "Element \"vertex\", record 2 of 2, property 1 \"x\" of type \"float\": the value "
+                                "\"1,5\" does not convert (line 9, byte offset 106)"},
+    };
+    for (const auto& aCase : aCases) {
+        const TempFile aFile (aHeader + aCase.Body);
+        const auto Message = [&aFile] {
+            const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
+            try {
+                aReader->ReadFile (Base_UTF16String (aFile.Path().c_str()));
+            } catch (const std::exception& theError) {
+                return std::string (theError.what());
+            }
+            return std::string ("no error");
+        };
+        EXPECT_EQ (Message(), aCase.Message);
+        const GlobalLocale aLocale (GlobalLocale::CommaNumbers());
+        EXPECT_EQ (Message(), aCase.Message) << "under a locale with a decimal comma";
+    }
 }
 
 } // namespace

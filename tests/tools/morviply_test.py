@@ -27,12 +27,21 @@ import threading
 import time
 import unittest
 
+import error_places
+
 TOOL = None
 SAMPLES = None
 
 KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
         "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
 DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
+ERROR_KEYS = ["kind", "step", "type", "message"] + error_places.PLACE
+
+
+def unplaced(**fields):
+    """An error object whose place is not known at all (a file that did not
+    open)."""
+    return {**fields, **{key: None for key in error_places.PLACE}}
 
 # What each sample gives, worked out from its header. The prism's fourth to
 # sixth vertex properties are its normals: the colour slots are bound by
@@ -243,8 +252,8 @@ class ExitStatus(ToolTest):
         status, [report], _ = run("--json", path)
         self.assertEqual(status, 1)
         self.assertReport(report, recognized=True, read=False, cancelled=False,
-                          error={"kind": "cannot open", "step": "open", "type": None,
-                                 "message": "no such file"},
+                          error=unplaced(kind="cannot open", step="open", type=None,
+                                         message="no such file"),
                           parts=1, points=0, polygons=0, polygon_sizes={}, bbox=None)
 
     def test_unrecognised_file_is_not_read(self):
@@ -260,7 +269,7 @@ class ExitStatus(ToolTest):
         unended = "ply\nformat ascii 1.0\nelement vertex 1\n"
         cases = [
             ("bad-token.ply", self.MALFORMED, "malformed value",
-             "morvi::internal::PLYRM_MalformedValue",
+             "boost::wrapexcept<morvi::internal::PLYRM_MalformedValue>",
              'Element "vertex", record 3 of 3, property 2 "y" of type "float": '
              'the value "x" does not convert (line 10, byte offset 114)',
              [[0, 0, 0], [1, 1, 1]]),
@@ -277,8 +286,10 @@ class ExitStatus(ToolTest):
             with self.subTest(name):
                 status, [report], _ = run("--json", "--dump", self.write(name, content))
                 self.assertEqual(status, 3)
-                self.assertEqual(report["error"], {"kind": kind, "step": "read", "type": error_type,
-                                                   "message": message})
+                self.assertEqual(list(report["error"]), ERROR_KEYS)
+                self.assertEqual({key: report["error"][key] for key in ERROR_KEYS[:4]},
+                                 {"kind": kind, "step": "read", "type": error_type,
+                                  "message": message})
                 self.assertReport(report, recognized=True, read=None, parts=1,
                                   points=len(points), point_data=points)
 
@@ -514,15 +525,26 @@ class Jobs(ToolTest):
                 tool.send_signal(signal.SIGINT)
                 out, _ = tool.communicate(timeout=60)
                 self.assertEqual(tool.returncode, 130)
+                # A read that was a few records from its end when the signal
+                # came may still finish; every other read in progress stops
+                # where it was, and no later file starts.
                 if mode:
                     reports = [json.loads(line) for line in out.splitlines()]
                     self.assertEqual([r["file"] for r in reports], [str(f) for f in large])
+                    cancelled = [r for r in reports if r["cancelled"]]
+                    self.assertTrue(cancelled, "no read was cancelled")
                     for report in reports:
-                        self.assertReport(report, read=False, cancelled=True, error=None, parts=1)
-                        self.assertLess(report["points"], count)
+                        if report in cancelled:
+                            self.assertReport(report, read=False, error=None, parts=1)
+                            self.assertLess(report["points"], count)
+                        else:
+                            self.assertReport(report, read=True, error=None, points=count)
                 else:
-                    self.assertRegex(out.splitlines()[-1],
-                                     r"^6 files: 0 read, 0 failed, 4 cancelled, 2 not read, ")
+                    summary = re.match(r"^6 files: (\d) read, 0 failed, (\d) cancelled, 2 not read, ",
+                                       out.splitlines()[-1])
+                    self.assertTrue(summary, out.splitlines()[-1])
+                    self.assertEqual(int(summary[1]) + int(summary[2]), 4)
+                    self.assertGreater(int(summary[2]), 0)
 
     def test_one_progress_line_for_the_run(self):
         files = [self.write("large.ply", ascii_vertices(1000000)), SAMPLES / "cube.ply",
@@ -683,6 +705,18 @@ class Header(ToolTest):
         self.assertEqual(x["use"], "refused")
         self.assertIn('"x"', x["reason"])
 
+    def test_a_scalar_line_where_a_list_is_read_is_passed_over(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                   "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                   "property int flags\nend_header\n3 0 1 2 7\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, 0)
+        flags = header["elements"][1]["properties"][1]
+        self.assertEqual((flags["use"], flags["slot"], flags["reason"]),
+                         ("passed over", "second list",
+                          "a scalar line stands where the second list is read: the line is "
+                          "passed over and the second list stays empty"))
+
     def test_header_that_does_not_parse_is_null(self):
         status, header = self.listing("ply\nformat ascii 1.0\nelement vertex -1\nend_header\n")
         self.assertEqual(status, 3)
@@ -734,6 +768,20 @@ class Warnings(ToolTest):
         properties = ["float x", "float y", "float z", "float red", "float green", "float blue"]
         content = vertex_file(properties, "").replace("element vertex 1", "element vertex 0")
         self.assertEqual(self.warnings(content), [])
+
+    def test_records_of_an_element_passed_over(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                   "property float z\nelement tristrips 1\nproperty list int int vertex_indices\n"
+                   "element material 0\nproperty uchar red\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+                   "4 0 1 2 -1\n")
+        self.assertEqual(self.warnings(content),
+                         ['element "tristrips", 1 record, is passed over: the reader reads vertex '
+                          'and face elements'])
+        if CORPUS is not None:
+            _, [igea], _ = run("--json", CORPUS / "alecjacobson__common-3d-test-models__data__igea.ply")
+            self.assertEqual(igea["polygons"], 0)
+            self.assertIn('element "tristrips", 1 record, is passed over: the reader reads vertex '
+                          'and face elements', igea["warnings"])
 
     def test_text_report_carries_the_warnings(self):
         path = self.write("file.ply", vertex_file(["float a", "float b", "float c"], "0 0 0"))
@@ -805,8 +853,39 @@ class Errors(ToolTest):
                 self.assertIn("::", report["error"]["type"])
                 status, _, err = run(path)
                 self.assertEqual(status, 3)
-                self.assertTrue(err.startswith(f"morviply: {path}: {kind}: "), err)
-                self.assertNotIn("::", err)
+                # The kind is told in words, never by the C++ type (a header
+                # view's own message, "string_view::substr", is Boost's).
+                self.assertNotIn(report["error"]["type"], err)
+                self.assertRegex(err, rf"^morviply: {re.escape(str(path))}: {kind}(, line \d+ `[^`]*`)?: ")
+
+    def test_the_kinds_are_the_plugins_words(self):
+        # PLY_ErrorKindWord holds them; the README lists them and the table
+        # uses no other.
+        source = (SAMPLES.parent / "include" / "PLY_ErrorPlace.hpp").read_text()
+        function = source[source.index("PLY_ErrorKindWord"):source.index("struct PLY_ErrorPlace")]
+        words = set(re.findall(r'return "([^"]+)";', function)) - {"error"}
+        self.assertEqual(len(words), 8)
+        readme = " ".join((SAMPLES.parent / "README.md").read_text().split())
+        for word in words:
+            self.assertIn(f'"{word}"', readme)
+        self.assertLessEqual({row["kind"] for row in error_places.read_cases()}, words)
+
+    def test_each_row_of_the_table_of_places(self):
+        # The table that the C++ tests read too: the kind and every field of
+        # the place, and in the text the header line where there is one.
+        for row in error_places.read_cases():
+            with self.subTest(f"{row['name']} {row['encoding']}"):
+                path = self.write("file.ply", error_places.contents(row))
+                status, [report], _ = run("--json", path)
+                self.assertEqual(status, 3)
+                error = report["error"]
+                self.assertEqual(error["kind"], row["kind"])
+                self.assertEqual({key: error[key] for key in error_places.PLACE},
+                                 error_places.expected_place(row))
+                status, _, err = run(path)
+                place = (f", line {row['header_line']} `{row['header_text']}`"
+                         if row["header_line"] != "-" else "")
+                self.assertTrue(err.startswith(f"morviply: {path}: {row['kind']}{place}: "), err)
 
     def test_open_failures_say_why(self):
         directory = self.folder / "folder.ply"
@@ -831,8 +910,8 @@ class Errors(ToolTest):
                     status, [report], _ = run("--json", path)
                 self.assertEqual(status, 1)
                 self.assertReport(report, read=False, cancelled=False,
-                                  error={"kind": "cannot open", "step": "open", "type": None,
-                                         "message": why})
+                                  error=unplaced(kind="cannot open", step="open", type=None,
+                                                 message=why))
                 with FifoWriter(fifo):
                     status, _, err = run(path)
                 self.assertEqual(err, f"morviply: {path}: cannot open: {why}\n")
@@ -855,8 +934,8 @@ class Errors(ToolTest):
                                       timeout=60,
                                       preexec_fn=(lambda: os.setuid(65534)) if as_nobody else None)
                 [report] = [json.loads(line) for line in done.stdout.splitlines()]
-                self.assertEqual(report["error"], {"kind": "cannot open", "step": "open",
-                                                   "type": None, "message": "permission denied"})
+                self.assertEqual(report["error"], unplaced(kind="cannot open", step="open",
+                                                           type=None, message="permission denied"))
 
 
 class FifoWriter:
