@@ -44,15 +44,12 @@ ModelData_Color MakeColor (float theRed, float theGreen, float theBlue, float th
     return aColor;
 }
 
-void AddFaceColors (const PLYSchema_Face& theFace, Base_List<ModelData_Color>& theColors)
+// The colours of a face whose list holds theWidth components per colour.
+void AddFaceColors (const PLYSchema_Face& theFace, std::size_t theWidth, Base_List<ModelData_Color>& theColors)
 {
-    const std::size_t aWidth = FaceColorWidth (theFace);
-    if (aWidth == 0) {
-        return;
-    }
     const PLYSchema_ValueList<float>& aValues = theFace.ThirdListValues;
-    for (std::size_t i = 0; i < aValues.size(); i += aWidth) {
-        const float anAlpha = aWidth == 4 ? aValues[i + 3] : 1.0f;
+    for (std::size_t i = 0; i < aValues.size(); i += theWidth) {
+        const float anAlpha = theWidth == 4 ? aValues[i + 3] : 1.0f;
         theColors.push_back (MakeColor (aValues[i], aValues[i + 1], aValues[i + 2], anAlpha));
     }
 }
@@ -77,6 +74,19 @@ std::size_t IndicesFrom (const Base_List<PLYSchema_Face>& theFaces, std::size_t 
     return aCount;
 }
 
+// The colours that the faces from theFirst to the end give.
+std::size_t FaceColorsFrom (const Base_List<PLYSchema_Face>& theFaces, std::size_t theFirst)
+{
+    std::size_t aCount = 0;
+    for (std::size_t f = theFirst; f < theFaces.size(); ++f) {
+        const std::size_t aWidth = FaceColorWidth (theFaces[f]);
+        if (aWidth != 0) {
+            aCount += theFaces[f].ThirdListValues.size() / aWidth;
+        }
+    }
+    return aCount;
+}
+
 } // namespace
 
 ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_IndexedTriangleSet& theSet)
@@ -84,20 +94,19 @@ ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_Ind
     ModelData_IndexedTriangleSet aResult;
 
     // One pass over the faces, which are the bulk of what a large set holds:
-    // their indices and counts, how many colours they give, and the largest
-    // index, against which the colours are checked. The indices are given
-    // room for triangles; the first face that does not fit makes room for
-    // exactly the indices left, so the array grows at most once, and that
-    // before the host's copies are made.
+    // their indices, counts and colours, and the largest index, against
+    // which the colours are checked. The indices are given room for
+    // triangles, and the first face that does not fit makes room for exactly
+    // the indices left; the colours get room for exactly what the faces give
+    // at the first face that gives one. So no array grows more than once,
+    // and none while the host's copies are held.
     const Base_List<PLYSchema_Face>& aFaces = theSet.Faces;
     Base_List<int32_t> anIndices;
-    anIndices.reserve (3 * aFaces.size());
-    std::size_t aFaceColorCount = 0;
-    std::size_t aVertexColorCount = 0;
+    Base_List<ModelData_Color> aColors;
     int32_t aLargestIndex = std::numeric_limits<int32_t>::min();
     {
-        Base_List<ModelData_Point> aPoints;
         Base_List<int32_t> aVertexCounts;
+        anIndices.reserve (3 * aFaces.size());
         aVertexCounts.reserve (aFaces.size());
         for (std::size_t f = 0; f < aFaces.size(); ++f) {
             const PLYSchema_Face& aFace = aFaces[f];
@@ -111,37 +120,36 @@ ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_Ind
             aVertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
             const std::size_t aWidth = FaceColorWidth (aFace);
             if (aWidth != 0) {
-                aFaceColorCount += aFace.ThirdListValues.size() / aWidth;
+                if (aColors.capacity() == 0) {
+                    aColors.reserve (FaceColorsFrom (aFaces, f));
+                }
+                AddFaceColors (aFace, aWidth, aColors);
             }
         }
-        aPoints.reserve (theSet.Vertices.size());
-        for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
+
+        // Vertex colours count only when no face gave one; room for them is
+        // made at the first coloured vertex, for it and all that follow.
+        const bool aFacesGaveColors = !aColors.empty();
+        const Base_List<PLYSchema_Vertex>& aVertices = theSet.Vertices;
+        Base_List<ModelData_Point> aPoints;
+        aPoints.reserve (aVertices.size());
+        for (std::size_t v = 0; v < aVertices.size(); ++v) {
+            const PLYSchema_Vertex& aVertex = aVertices[v];
             aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
                                   static_cast<double> (aVertex.Z));
-            aVertexColorCount += aVertex.HasColor ? 1 : 0;
-        }
-        aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
-                                aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
-    }
-
-    // The colours are made only once the host holds its copy of the
-    // coordinates and the points and counts are given back: the host keeps
-    // copies of everything, and this way the peak never holds the
-    // coordinates twice over and the colours besides.
-    Base_List<ModelData_Color> aColors;
-    if (aFaceColorCount != 0) {
-        aColors.reserve (aFaceColorCount);
-        for (const PLYSchema_Face& aFace : aFaces) {
-            AddFaceColors (aFace, aColors);
-        }
-    } else {
-        aColors.reserve (aVertexColorCount);
-        for (const PLYSchema_Vertex& aVertex : theSet.Vertices) {
-            if (aVertex.HasColor) {
+            if (!aFacesGaveColors && aVertex.HasColor) {
+                if (aColors.capacity() == 0) {
+                    aColors.reserve (aVertices.size() - v);
+                }
                 aColors.push_back (VertexColor (aVertex));
             }
         }
+        aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
+                                aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
+        // The points and counts go back before the host copies the colours,
+        // which it does not need them for.
     }
+
     // The host addresses a corner's colour by the corner's vertex index, so
     // one index beyond the colours makes the whole colour array unusable.
     if (!aColors.empty()

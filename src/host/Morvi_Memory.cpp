@@ -175,18 +175,16 @@ void GiveBack (void* theBlock)
     Free (theBlock);
 }
 
-#if defined(MORVICORE_USE_MIMALLOC)
-// A read fills hundreds of megabytes within a second, and the kernel's work
-// to map them in 4 KiB pages costs more than the read itself; in 2 MiB pages
-// (transparent huge pages, where the system offers them) it nearly goes.
-// MIMALLOC_LARGE_OS_PAGES in the environment still decides when it is set.
-const bool theLargePagesChosen = [] {
-    if (!std::getenv ("MIMALLOC_LARGE_OS_PAGES")) {
-        mi_option_enable (mi_option_large_os_pages);
-    }
-    return true;
-}();
-#endif
+// mimalloc is left to map its memory in the system's 4 KiB pages, not in
+// large (2 MiB) ones. A large page costs the kernel far less to map, but it
+// takes a whole free 2 MiB block, and on a virtual machine whose balloon
+// device reports free memory back to the hypervisor, such blocks are the
+// ones taken back after a few seconds of rest: the first touch of each then
+// costs a fault in the hypervisor, several times what 4 KiB pages cost,
+// which come from smaller free blocks that are never reported. A user reads
+// a file after doing something else, on memory that has rested, so that is
+// the case chosen for. MIMALLOC_LARGE_OS_PAGES=1 in the environment turns
+// large pages on for a process that reads files back to back.
 
 // Set while failure injection or counting is on: the one flag the common
 // path loads.
