@@ -1,24 +1,35 @@
-// The program's exit statuses. With several files, the highest status met
-// (130 above all): a script tests for 0, or for the one failure it cares
-// about.
+// The program's exit statuses: what the reads of the files gave, and the
+// program's own ends. With several files, the highest status met (130 above
+// all): a script tests for 0, or for the one failure it cares about. The
+// help text, the hidden --exit-statuses listing that the tests read, and
+// through it the guide's table all come from Table.
 #pragma once
 
-#include <string>
+namespace morviply::ExitStatus {
 
-namespace morviply {
+constexpr int Read = 0;
+constexpr int NotRead = 1;
+constexpr int Usage = 2;
+constexpr int Error = 3;
+constexpr int NotRecognized = 4;
+constexpr int Interrupted = 130;
 
-class ExitStatus
+struct Row
 {
-public:
-    static constexpr int Read = 0;          // every file was read whole
-    static constexpr int NotRead = 1;       // a file did not open, or its read was cancelled
-    static constexpr int Usage = 2;         // a usage error, or a plug-in that does not load
-    static constexpr int Error = 3;         // a read or a conversion raised an error
-    static constexpr int NotRecognized = 4; // a file the plug-in does not take (not ".ply")
-    static constexpr int Interrupted = 130; // Ctrl-C: the reads in progress were cancelled, no further file started
-
-    // The statuses as the help text lists them.
-    static std::string Description();
+    int Value;
+    const char* Name;    // as the tests name the status
+    const char* Meaning; // as the help text and the guide give it
 };
 
-} // namespace morviply
+inline constexpr Row Table[] = {
+    {Read, "Read", "every file was read whole"},
+    {NotRead, "NotRead", "a file did not open, or its read was cancelled (--cancel-at)"},
+    {Usage, "Usage", "a usage error, or the plug-in does not load"},
+    {Error, "Error", "a read or the conversion of a model raised an error"},
+    {NotRecognized, "NotRecognized", "a file is not one the plug-in reads (its name does not end in \".ply\")"},
+    {Interrupted, "Interrupted",
+     "interrupted by Ctrl-C: the reads in progress were cancelled and no further file was started "
+     "(a second Ctrl-C ends the program at once)"},
+};
+
+} // namespace morviply::ExitStatus

@@ -24,8 +24,8 @@ public:
         Conversion   // Transfer, after ReadFile
     };
 
-    // The program's exit status for this file: 0 read, 1 ReadFile answered
-    // false, 3 an error was raised, 4 not recognised.
+    // The program's exit status for this file: Read, NotRead (ReadFile
+    // answered false), Error (an error was raised) or NotRecognized.
     int ExitStatus() const;
 
     // The error's message as the reports give it: the error's own, but in

@@ -115,9 +115,8 @@ Json ErrorJson (const ReadOutcome& theOutcome)
 
 } // namespace
 
-Json JsonReport::Make (const ReadOutcome& theOutcome, const ModelSummary& theSummary,
-                       bool theListHeader, const std::optional<HeaderUse>& theHeader,
-                       bool theDump)
+Json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theListHeader,
+                 const std::optional<HeaderUse>& theHeader, bool theDump)
 {
     Json aReport;
     aReport["file"] = theOutcome.File;

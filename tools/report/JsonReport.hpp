@@ -11,27 +11,13 @@
 
 namespace morviply {
 
-class JsonReport
-{
-public:
-    // The keys, in this order: "file", "recognized", "read" (null when
-    // ReadFile raised or was not called), "cancelled", "error" (null, or
-    // "kind", "step", "type" and "message", then the place: "header_line",
-    // "header_text", "element", "record", "record_count", "property",
-    // "property_name", "property_type", "line", "offset", each null where
-    // not known; for a file that did not open, "step" "open", "type" and
-    // the place null), "warnings" (a list of strings),
-    // "parts", "points", "polygons", "corners", "colors",
-    // "invalid_polygons", "polygon_sizes" (vertex count to number of
-    // polygons), "bbox" ([[min x, y, z], [max x, y, z]], null without
-    // points). The output is the same from run to run, so no times: the
-    // text report gives those. `theListHeader` adds
-    // "header" (`theHeader` {"format", "elements"}, null when the header does not
-    // parse), `theDump` "point_data", "polygon_data", "color_data" and
-    // "color_indices", as the triangle sets hold them.
-    static nlohmann::ordered_json Make (const ReadOutcome& theOutcome, const ModelSummary& theSummary,
-                                        bool theListHeader, const std::optional<HeaderUse>& theHeader,
-                       bool theDump);
-};
+// Each key is written once, in JsonReport.cpp, in the same order whatever
+// the file; their meanings are the guide's (docs/morviply.md), whose table
+// the tool's test checks against what this writes. The output is the same from
+// run to run, so no times: the text report gives those. `theListHeader`
+// adds "header" (`theHeader`, null when the header does not parse),
+// `theDump` the model's data, as the triangle sets hold them.
+nlohmann::ordered_json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theListHeader,
+                                   const std::optional<HeaderUse>& theHeader, bool theDump);
 
 } // namespace morviply

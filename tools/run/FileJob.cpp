@@ -38,7 +38,7 @@ void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options
     std::ostringstream anErrors;
     if (theOptions.Json) {
         // File names need not be valid UTF-8; JSON text must be.
-        anOut << JsonReport::Make (theOutcome, aSummary, theOptions.Header, aHeader, theOptions.Dump)
+        anOut << JsonReport (theOutcome, aSummary, theOptions.Header, aHeader, theOptions.Dump)
                      .dump (-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
               << '\n';
     } else {

@@ -7,17 +7,66 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace morviply {
 
+namespace {
+
+// The exit statuses as the help text lists them, each meaning wrapped to a
+// terminal's 80 columns beside its status.
+std::string ExitStatusHelp()
+{
+    const std::size_t aWidth = 80;
+    const std::string anIndent (7, ' ');
+    std::string aText = "Exit status:\n";
+    for (const ExitStatus::Row& aRow : ExitStatus::Table) {
+        std::string aLine = "  " + std::to_string (aRow.Value);
+        aLine.resize (anIndent.size(), ' ');
+        std::istringstream aWords (aRow.Meaning);
+        std::string aWord;
+        bool aFirst = true;
+        while (aWords >> aWord) {
+            if (!aFirst && aLine.size() + 1 + aWord.size() > aWidth) {
+                aText += aLine + "\n";
+                aLine = anIndent;
+                aFirst = true;
+            }
+            aLine += (aFirst ? "" : " ") + aWord;
+            aFirst = false;
+        }
+        aText += aLine + "\n";
+    }
+    return aText + "With several files, the highest status met.\n";
+}
+
+// The exit statuses for the tests, which name them rather than repeat their
+// numbers: a line each, its number, name and meaning apart by tabs.
+void ListExitStatuses (std::ostream& theOut)
+{
+    for (const ExitStatus::Row& aRow : ExitStatus::Table) {
+        theOut << aRow.Value << '\t' << aRow.Name << '\t' << aRow.Meaning << '\n';
+    }
+}
+
+} // namespace
+
 std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOptions)
 {
+    // Taken before the parser sees it, since CLI11 gives a hidden option an
+    // empty line of its own in the help text.
+    if (theArgc == 2 && std::string (theArgv[1]) == "--exit-statuses") {
+        ListExitStatuses (std::cout);
+        return ExitStatus::Read;
+    }
     CLI::App anApp ("Reads PLY files through the MorviPLY plug-in, as a host application "
                     "does, and reports the model that each file gives.",
                     "morviply");
-    anApp.footer (ExitStatus::Description());
+    anApp.footer (ExitStatusHelp());
     // Absolute Windows paths start with a slash too: they are files, not options.
     anApp.allow_windows_style_options (false);
     bool aVersion = false;
@@ -77,8 +126,8 @@ std::optional<int> Options::Parse (int theArgc, char** theArgv, Options& theOpti
     try {
         anApp.parse (theArgc, theArgv);
         if (aVersion) {
-            std::cout << Version::Text() << std::endl;
-            return 0;
+            std::cout << VersionText() << std::endl;
+            return ExitStatus::Read;
         }
         if (aFiles->count() == 0) {
             throw CLI::RequiredError (aFiles->get_name());

@@ -13,9 +13,10 @@ class Options
 {
 public:
     // Parses the command line into `theOptions`. Answers the exit status when
-    // the program is to end at once: 0 after the help text or the version,
-    // 2 after a usage error (the message is printed), nothing when it is to
-    // go on.
+    // the program is to end at once: ExitStatus::Read after the help text,
+    // the version or the listing of the exit statuses, ExitStatus::Usage
+    // after a usage error (the message is printed), nothing when it is to go
+    // on.
     static std::optional<int> Parse (int theArgc, char** theArgv, Options& theOptions);
 
     bool Json = false;

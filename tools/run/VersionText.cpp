@@ -2,7 +2,7 @@
 
 namespace morviply {
 
-std::string Version::Text()
+std::string VersionText()
 {
     return "morviply " MORVIPLY_VERSION "\n"
            "MorviPLY plug-in " MORVIPLY_VERSION
