@@ -1069,8 +1069,11 @@ class Version(ToolTest):
 
     def test_help_lists_every_exit_status(self):
         _, out, _ = run("--help")
-        for status in ["0", "1", "2", "3", "4", "130"]:
-            self.assertRegex(out, rf"\n  {status} +\S")
+        section = out.split("\nExit status:\n", 1)[1].split("\nWith several files", 1)[0]
+        # A meaning too long for one line goes on, indented, on the next ones.
+        listed = re.findall(r"^  (\d+) +(.+(?:\n {7}\S.*)*)", section, re.M)
+        self.assertEqual([(int(number), " ".join(meaning.split())) for number, meaning in listed],
+                         [(number, meaning) for number, _, meaning in exit_statuses.listed(TOOL)])
 
 
 class Summary(ToolTest):
