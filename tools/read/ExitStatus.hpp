@@ -1,8 +1,8 @@
 // The program's exit statuses: what the reads of the files gave, and the
 // program's own ends. With several files, the highest status met (130 above
 // all): a script tests for 0, or for the one failure it cares about. The
-// help text, the hidden --exit-statuses listing that the tests read, and
-// through it the guide's table all come from Table.
+// help text and the --exit-statuses listing (left out of the help) come from
+// Table; the tests read the listing and check the guide's table against it.
 #pragma once
 
 namespace morviply::ExitStatus {
