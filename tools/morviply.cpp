@@ -1,22 +1,22 @@
 // morviply: reads PLY files through the MorviPLY plug-in, loaded at run time
 // exactly as a host application loads it, several at a time, and reports the
 // model each file gives, in the order of the files. The exit statuses are
-// listed in ExitStatus.hpp.
+// listed in read/ExitStatus.hpp.
 
-#include "tools/ConsoleOutput.hpp"
-#include "tools/ExitStatus.hpp"
-#include "tools/FileJob.hpp"
-#include "tools/FileReport.hpp"
-#include "tools/Interrupt.hpp"
-#include "tools/JobPool.hpp"
-#include "tools/Options.hpp"
-#include "tools/OrderedQueue.hpp"
-#include "tools/PluginLibrary.hpp"
-#include "tools/ProgressBar.hpp"
-#include "tools/ReadMonitor.hpp"
-#include "tools/RunProgress.hpp"
-#include "tools/RunTotals.hpp"
-#include "tools/WideCommandLine.hpp"
+#include "tools/console/ConsoleOutput.hpp"
+#include "tools/console/Interrupt.hpp"
+#include "tools/console/ProgressBar.hpp"
+#include "tools/console/RunProgress.hpp"
+#include "tools/console/WideCommandLine.hpp"
+#include "tools/read/ExitStatus.hpp"
+#include "tools/read/ReadMonitor.hpp"
+#include "tools/report/FileReport.hpp"
+#include "tools/report/RunTotals.hpp"
+#include "tools/run/FileJob.hpp"
+#include "tools/run/JobPool.hpp"
+#include "tools/run/Options.hpp"
+#include "tools/run/OrderedQueue.hpp"
+#include "tools/run/PluginLibrary.hpp"
 
 #include <algorithm>
 #include <chrono>

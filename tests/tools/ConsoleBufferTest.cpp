@@ -1,4 +1,4 @@
-#include "tools/ConsoleBuffer.hpp"
+#include "tools/console/ConsoleBuffer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the threads of a real run. The ThreadSanitizer build runs these to find
 // data races; elsewhere they check the results.
 
-#include "tools/JobPool.hpp"
-#include "tools/OrderedQueue.hpp"
+#include "tools/run/JobPool.hpp"
+#include "tools/run/OrderedQueue.hpp"
 
 #include <gtest/gtest.h>
 

@@ -28,14 +28,20 @@ import time
 import unittest
 
 import error_places
+import exit_statuses
 
 TOOL = None
 SAMPLES = None
+STATUS = None
 
-KEYS = ["file", "recognized", "read", "cancelled", "error", "warnings", "parts", "points",
-        "polygons", "corners", "colors", "invalid_polygons", "polygon_sizes", "bbox"]
-DUMP_KEYS = KEYS + ["point_data", "polygon_data", "color_data", "color_indices"]
-ERROR_KEYS = ["kind", "step", "type", "message"] + error_places.PLACE
+# The keys of a report as the tool writes them (report_keys): plain, with
+# --dump, with --header and --dump, and of the error object. The guide is
+# checked against them (Guide).
+KEYS = None
+DUMP_KEYS = None
+ALL_KEYS = None
+ERROR_KEYS = None
+GUIDE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "morviply.md"
 
 
 def unplaced(**fields):
@@ -75,6 +81,15 @@ def run(*arguments):
         return done.returncode, [json.loads(line, parse_constant=reject_constant)
                                  for line in lines], done.stderr
     return done.returncode, done.stdout, done.stderr
+
+
+def report_keys(*options):
+    """The keys of the report that the tool writes with `options`, and those
+    of its error object: of a file that does not open, so that the error is
+    there."""
+    with tempfile.TemporaryDirectory() as folder:
+        _, [report], _ = run("--json", *options, pathlib.Path(folder) / "missing.ply")
+    return list(report), list(report["error"])
 
 
 def float32(value):
@@ -158,7 +173,7 @@ class Samples(ToolTest):
         for name, counts in SAMPLE_COUNTS.items():
             with self.subTest(name):
                 status, reports, _ = run("--json", "--no-progress", SAMPLES / name)
-                self.assertEqual(status, 0)
+                self.assertEqual(status, STATUS.Read)
                 self.assertEqual(len(reports), 1)
                 self.assertEqual(list(reports[0]), KEYS)
                 self.assertReport(reports[0], file=str(SAMPLES / name), recognized=True,
@@ -175,7 +190,7 @@ class Samples(ToolTest):
     def test_one_line_per_file_in_command_line_order(self):
         names = ["sphere-points.ply", "cube.ply", "prism.ply"]
         status, reports, _ = run("--json", *(SAMPLES / n for n in names))
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertEqual([r["file"] for r in reports], [str(SAMPLES / n) for n in names])
         self.assertEqual([r["points"] for r in reports], [100, 8, 10])
 
@@ -203,7 +218,7 @@ class Dump(ToolTest):
                           "property float x\nproperty float y\nproperty float z\nend_header\n"
                           "nan inf -inf\n0.1 -2.5e-10 3.4028235e38\n")
         status, [report], _ = run("--json", "--dump", path)
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         tenth, tiny, largest = float32(0.1), float32(-2.5e-10), float32(3.4028235e38)
         self.assertEqual(report["point_data"], [["nan", "inf", "-inf"], [tenth, tiny, largest]])
         # The bounding box passes over NaN.
@@ -216,7 +231,7 @@ class Dump(ToolTest):
                           "0 0 0\n1 0 0\n0 1 0\n"
                           "3 0 1 2\n2 0 1\n3 0 1 7\n6 0 1 2 0 1 2\n")
         status, [report], _ = run("--json", "--dump", path)
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertReport(report, polygons=4, corners=14, invalid_polygons=2,
                           polygon_sizes={"2": 1, "3": 2, "6": 1},
                           polygon_data=[[0, 1, 2], [0, 1], [0, 1, 7], [0, 1, 2, 0, 1, 2]])
@@ -237,20 +252,20 @@ class ExitStatus(ToolTest):
                           ["-j", "2", "--fail-allocations", "read", "a.ply"]):
             with self.subTest(arguments):
                 status, out, err = run(*arguments)
-                self.assertEqual(status, 2)
+                self.assertEqual(status, STATUS.Usage)
                 self.assertEqual(out, "")
                 self.assertNotEqual(err, "")
 
     def test_plugin_that_does_not_load(self):
         status, out, err = run("--plugin", self.folder / "none.so", SAMPLES / "cube.ply")
-        self.assertEqual(status, 2)
+        self.assertEqual(status, STATUS.Usage)
         self.assertEqual(out, "")
         self.assertIn("cannot load the plug-in", err)
 
     def test_missing_file_is_transferred_empty(self):
         path = self.folder / "missing.ply"
         status, [report], _ = run("--json", path)
-        self.assertEqual(status, 1)
+        self.assertEqual(status, STATUS.NotRead)
         self.assertReport(report, recognized=True, read=False, cancelled=False,
                           error=unplaced(kind="cannot open", step="open", type=None,
                                          message="no such file"),
@@ -259,7 +274,7 @@ class ExitStatus(ToolTest):
     def test_unrecognised_file_is_not_read(self):
         path = self.write("cube.txt", (SAMPLES / "cube.ply").read_bytes())
         status, [report], _ = run("--json", path)
-        self.assertEqual(status, 4)
+        self.assertEqual(status, STATUS.NotRecognized)
         self.assertReport(report, recognized=False, read=None, error=None, parts=0, points=0,
                           bbox=None)
 
@@ -285,7 +300,7 @@ class ExitStatus(ToolTest):
         for name, content, kind, error_type, message, points in cases:
             with self.subTest(name):
                 status, [report], _ = run("--json", "--dump", self.write(name, content))
-                self.assertEqual(status, 3)
+                self.assertEqual(status, STATUS.Error)
                 self.assertEqual(list(report["error"]), ERROR_KEYS)
                 self.assertEqual({key: report["error"][key] for key in ERROR_KEYS[:4]},
                                  {"kind": kind, "step": "read", "type": error_type,
@@ -297,9 +312,9 @@ class ExitStatus(ToolTest):
         bad = self.write("bad-token.ply", self.MALFORMED)
         unrecognised = self.write("notes.txt", "")
         cases = [
-            ([SAMPLES / "cube.ply", self.folder / "missing.ply"], 1),
-            ([bad, self.folder / "missing.ply", SAMPLES / "cube.ply"], 3),
-            ([unrecognised, bad], 4),
+            ([SAMPLES / "cube.ply", self.folder / "missing.ply"], STATUS.NotRead),
+            ([bad, self.folder / "missing.ply", SAMPLES / "cube.ply"], STATUS.Error),
+            ([unrecognised, bad], STATUS.NotRecognized),
         ]
         for files, expected in cases:
             with self.subTest(files):
@@ -308,17 +323,58 @@ class ExitStatus(ToolTest):
                 self.assertEqual(len(reports), len(files))
 
 
+class Guide(ToolTest):
+    """The guide's tables of exit statuses and of JSON keys, against the
+    tool's own."""
+
+    @staticmethod
+    def table(title):
+        """The body rows of the guide's table under the line `title`, each a
+        list of its cells."""
+        lines = GUIDE.read_text(encoding="utf-8").splitlines()
+        rows = []
+        for line in lines[lines.index(title) + 1:]:
+            if line.startswith("|"):
+                rows.append([cell.strip() for cell in line.strip().strip("|").split("|")])
+            elif rows:
+                break
+        return rows[2:]
+
+    def assertKeysAmong(self, keys, text):
+        """The keys come, in their order, among the words in backquotes of
+        `text`, which also gives the values that they take."""
+        words = iter(re.findall(r"`([^`]+)`", text))
+        self.assertTrue(all(key in words for key in keys), f"{keys} not in order in: {text}")
+
+    def test_exit_statuses_are_the_tools(self):
+        rows = self.table("Exit status (with several files, the highest met):")
+        self.assertEqual([(int(number), meaning.replace("`", "")) for number, meaning in rows],
+                         [(number, meaning) for number, _, meaning in exit_statuses.listed(TOOL)])
+
+    def test_json_keys_are_the_tools_in_its_order(self):
+        rows = self.table("JSON keys, in this order:")
+        self.assertEqual([key for cell, _ in rows for key in re.findall(r"`([^`]+)`", cell)],
+                         ALL_KEYS)
+        values = {cell: value for cell, value in rows}
+        self.assertKeysAmong(ERROR_KEYS, values["`error`"])
+        _, [report], _ = run("--json", "--header", SAMPLES / "cube.ply")
+        header = report["header"]
+        element = header["elements"][0]
+        self.assertKeysAmong(list(header) + list(element) + list(element["properties"][0]),
+                             values["`header`"])
+
+
 class Cancellation(ToolTest):
     def test_cancel_before_the_read(self):
         status, [report], _ = run("--json", "--cancel-at", "0", SAMPLES / "cube.ply")
-        self.assertEqual(status, 1)
+        self.assertEqual(status, STATUS.NotRead)
         self.assertReport(report, read=False, cancelled=True, error=None, parts=1, points=0,
                           polygons=0)
 
     def test_cancel_midway_keeps_the_records_read(self):
         # The cube's eight vertices take the body's progress past 50 %.
         status, [report], _ = run("--json", "--cancel-at", "50", SAMPLES / "cube.ply")
-        self.assertEqual(status, 1)
+        self.assertEqual(status, STATUS.NotRead)
         self.assertReport(report, read=False, error=None, parts=1, polygons=0)
         self.assertGreater(report["points"], 0)
         self.assertLess(report["points"], 8)
@@ -326,7 +382,7 @@ class Cancellation(ToolTest):
     def test_every_file_is_cancelled(self):
         status, reports, _ = run("--json", "--cancel-at", "0", SAMPLES / "cube.ply",
                                  SAMPLES / "prism.ply")
-        self.assertEqual(status, 1)
+        self.assertEqual(status, STATUS.NotRead)
         self.assertEqual([r["read"] for r in reports], [False, False])
 
 
@@ -346,7 +402,7 @@ class Interrupt(ToolTest):
         tool.stderr.read(1)
         tool.send_signal(signal.SIGINT)
         out, _ = tool.communicate(timeout=60)
-        self.assertEqual(tool.returncode, 130)
+        self.assertEqual(tool.returncode, STATUS.Interrupted)
         [report] = [json.loads(line) for line in out.splitlines()]
         self.assertReport(report, file=str(path), read=False, cancelled=True, error=None, parts=1)
         self.assertLess(report["points"], count)
@@ -378,7 +434,7 @@ class Interrupt(ToolTest):
 class TextReport(ToolTest):
     def test_figures_of_the_cube(self):
         status, out, err = run(SAMPLES / "cube.ply")
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertEqual(err, "")
         lines = [" ".join(line.split()) for line in out.splitlines()]
         self.assertEqual(lines[0], str(SAMPLES / "cube.ply"))
@@ -393,9 +449,9 @@ class TextReport(ToolTest):
         unrecognised = self.write("notes.txt", "")
         missing = self.folder / "missing.ply"
         cases = [
-            (bad, 3, "malformed value: "),
-            (missing, 1, "cannot open: no such file"),
-            (unrecognised, 4, "not a file that the plug-in reads"),
+            (bad, STATUS.Error, "malformed value: "),
+            (missing, STATUS.NotRead, "cannot open: no such file"),
+            (unrecognised, STATUS.NotRecognized, "not a file that the plug-in reads"),
         ]
         for path, expected_status, text in cases:
             with self.subTest(path.name):
@@ -409,7 +465,7 @@ class TextReport(ToolTest):
 
     def test_records_before_an_error_are_reported(self):
         status, out, _ = run(self.write("bad-token.ply", ExitStatus.MALFORMED))
-        self.assertEqual(status, 3)
+        self.assertEqual(status, STATUS.Error)
         self.assertRegex(out, r"points +2\n")
         self.assertIn("failed after", out)
 
@@ -424,7 +480,7 @@ class TextReport(ToolTest):
 class Progress(ToolTest):
     def test_bar_on_standard_error_only(self):
         status, reports, err = run("--json", "--progress", SAMPLES / "prism.ply")
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertEqual(len(reports), 1)
         self.assertIn("100.0%", err)
         self.assertIn("prism.ply", err)
@@ -485,7 +541,7 @@ class Jobs(ToolTest):
         # two threads' lines run together, would show.
         files = [self.write(f"file-{i:03}.ply", ascii_vertices(i)) for i in range(200)]
         status, reports, _ = run("-j", 8, "--json", *files)
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertEqual([(r["file"], r["points"]) for r in reports],
                          [(str(f), i) for i, f in enumerate(files)])
 
@@ -496,12 +552,12 @@ class Jobs(ToolTest):
         truncated = self.write("truncated.ply", ascii_vertices(3)[:-4])
         files = [SAMPLES / "cube.ply", bad, missing, unrecognised, SAMPLES / "prism.ply", truncated]
         status, reports, _ = self.assertSameAsOneAtATime(3, "--json", *files)
-        self.assertEqual(status, 4)
+        self.assertEqual(status, STATUS.NotRecognized)
         self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
         self.assertEqual([r["error"] and r["error"]["kind"] for r in reports],
                          [None, "malformed value", "cannot open", None, None, "data ends early"])
         status, out, err = self.assertSameAsOneAtATime(3, *files)
-        self.assertEqual(status, 4)
+        self.assertEqual(status, STATUS.NotRecognized)
         self.assertEqual([line.split(": ")[1] for line in err.splitlines()],
                          [str(bad), str(missing), str(unrecognised), str(truncated)])
         self.assertRegex(out.splitlines()[-1], r"^6 files: 2 read, 4 failed, ")
@@ -524,7 +580,7 @@ class Jobs(ToolTest):
                     drawn += chunk
                 tool.send_signal(signal.SIGINT)
                 out, _ = tool.communicate(timeout=60)
-                self.assertEqual(tool.returncode, 130)
+                self.assertEqual(tool.returncode, STATUS.Interrupted)
                 # A read that was a few records from its end when the signal
                 # came may still finish; every other read in progress stops
                 # where it was, and no later file starts.
@@ -551,7 +607,7 @@ class Jobs(ToolTest):
                  SAMPLES / "prism.ply"]
         done = subprocess.run([TOOL, "-j", "2", "--json", "--progress", *map(str, files)],
                               capture_output=True, timeout=60)
-        self.assertEqual(done.returncode, 0)
+        self.assertEqual(done.returncode, STATUS.Read)
         self.assertEqual(len(done.stdout.splitlines()), 3)
         err = done.stderr.decode()
         self.assertIn("/3 files", err)
@@ -579,7 +635,7 @@ class Jobs(ToolTest):
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             _, status, usage = os.wait4(tool.pid, 0)
             tool.returncode = os.waitstatus_to_exitcode(status)
-            self.assertEqual(tool.returncode, 0)
+            self.assertEqual(tool.returncode, STATUS.Read)
             return usage.ru_maxrss * 1024
 
         # Twelve models of 200 000 points held at once would take 50 MB more.
@@ -603,7 +659,7 @@ class FileNames(ToolTest):
             file.write((SAMPLES / "cube.ply").read_bytes())
         done = subprocess.run([TOOL, "--json", "--no-progress", path], capture_output=True,
                               timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.returncode, STATUS.Read, done.stderr)
         self.assertIn(b'"read":true', done.stdout.replace(b" ", b""))
 
 
@@ -652,7 +708,7 @@ class Header(ToolTest):
                    "element face 1\nproperty list uchar int vertex_indices\nend_header\n"
                    "0 0 0 0 0 1 255 0 0\n7\n1 0\n")
         status, header = self.listing(content)
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertEqual(header["format"], "ascii")
         vertex, material, face = header["elements"]
         self.assertEqual((vertex["name"], vertex["count"], vertex["use"]), ("vertex", 1, "read"))
@@ -688,7 +744,7 @@ class Header(ToolTest):
                    "element face 0\nproperty list uchar int g\nproperty list uchar float h\n"
                    "property list uchar float i\nend_header\n")
         status, header = self.listing(content)
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         self.assertEqual([[p["use"] for p in e["properties"]] for e in header["elements"]],
                          [["first value", "second value", "third value"],
                           ["first value", "second value", "list"],
@@ -698,7 +754,7 @@ class Header(ToolTest):
         header_text = ("ply\nformat binary_little_endian 1.0\nelement vertex 1\n"
                        "property double x\nproperty float y\nproperty float z\nend_header\n")
         status, header = self.listing(header_text.encode() + struct.pack("<dff", 1, 2, 3))
-        self.assertEqual(status, 3)
+        self.assertEqual(status, STATUS.Error)
         [vertex] = header["elements"]
         self.assertEqual(vertex["use"], "refused")
         x = vertex["properties"][0]
@@ -710,7 +766,7 @@ class Header(ToolTest):
                    "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
                    "property int flags\nend_header\n3 0 1 2 7\n")
         status, header = self.listing(content)
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         flags = header["elements"][1]["properties"][1]
         self.assertEqual((flags["use"], flags["slot"], flags["reason"]),
                          ("passed over", "second list",
@@ -719,7 +775,7 @@ class Header(ToolTest):
 
     def test_header_that_does_not_parse_is_null(self):
         status, header = self.listing("ply\nformat ascii 1.0\nelement vertex -1\nend_header\n")
-        self.assertEqual(status, 3)
+        self.assertEqual(status, STATUS.Error)
         self.assertIsNone(header)
 
     def test_no_header_key_without_the_option(self):
@@ -847,12 +903,12 @@ class Errors(ToolTest):
             with self.subTest(name):
                 path = self.write("file.ply", content)
                 status, [report], _ = run("--json", path)
-                self.assertEqual(status, 3)
+                self.assertEqual(status, STATUS.Error)
                 self.assertEqual(report["error"]["kind"], kind)
                 self.assertEqual(report["error"]["step"], "read")
                 self.assertIn("::", report["error"]["type"])
                 status, _, err = run(path)
-                self.assertEqual(status, 3)
+                self.assertEqual(status, STATUS.Error)
                 # The kind is told in words, never by the C++ type (a header
                 # view's own message, "string_view::substr", is Boost's).
                 self.assertNotIn(report["error"]["type"], err)
@@ -877,7 +933,7 @@ class Errors(ToolTest):
             with self.subTest(f"{row['name']} {row['encoding']}"):
                 path = self.write("file.ply", error_places.contents(row))
                 status, [report], _ = run("--json", path)
-                self.assertEqual(status, 3)
+                self.assertEqual(status, STATUS.Error)
                 error = report["error"]
                 self.assertEqual(error["kind"], row["kind"])
                 self.assertEqual({key: error[key] for key in error_places.PLACE},
@@ -908,7 +964,7 @@ class Errors(ToolTest):
             with self.subTest(why):
                 with FifoWriter(fifo):
                     status, [report], _ = run("--json", path)
-                self.assertEqual(status, 1)
+                self.assertEqual(status, STATUS.NotRead)
                 self.assertReport(report, read=False, cancelled=False,
                                   error=unplaced(kind="cannot open", step="open", type=None,
                                                  message=why))
@@ -971,7 +1027,7 @@ class Memory(ToolTest):
         for step, read, message, line in cases:
             with self.subTest(step):
                 status, [report], _ = run("--json", "--fail-allocations", step, SAMPLES / "cube.ply")
-                self.assertEqual(status, 3)
+                self.assertEqual(status, STATUS.Error)
                 self.assertReport(report, read=read, points=0)
                 self.assertEqual(report["error"]["kind"], "out of memory")
                 self.assertEqual(report["error"]["step"], step)
@@ -1006,22 +1062,25 @@ class Version(ToolTest):
         project = (SAMPLES.parent / "CMakeLists.txt").read_text()
         version = re.search(r"project\(MorviPLY VERSION ([0-9.]+)", project).group(1)
         status, out, _ = run("--version")
-        self.assertEqual(status, 0)
+        self.assertEqual(status, STATUS.Read)
         lines = out.splitlines()
         self.assertEqual(lines[0], f"morviply {version}")
         self.assertTrue(lines[1].startswith(f"MorviPLY plug-in {version} "), lines)
 
     def test_help_lists_every_exit_status(self):
         _, out, _ = run("--help")
-        for status in ["0", "1", "2", "3", "4", "130"]:
-            self.assertRegex(out, rf"\n  {status} +\S")
+        section = out.split("\nExit status:\n", 1)[1].split("\nWith several files", 1)[0]
+        # A meaning too long for one line goes on, indented, on the next ones.
+        listed = re.findall(r"^  (\d+) +(.+(?:\n {7}\S.*)*)", section, re.M)
+        self.assertEqual([(int(number), " ".join(meaning.split())) for number, meaning in listed],
+                         [(number, meaning) for number, _, meaning in exit_statuses.listed(TOOL)])
 
 
 class Summary(ToolTest):
     def test_last_line_sums_up_several_files(self):
         missing = self.folder / "missing.ply"
         status, out, _ = run(SAMPLES / "cube.ply", SAMPLES / "prism.ply", missing)
-        self.assertEqual(status, 1)
+        self.assertEqual(status, STATUS.NotRead)
         self.assertRegex(out.splitlines()[-1],
                          r"^3 files: 2 read, 1 failed, 18 points, 13 polygons, [0-9.e+-]+ m?s$")
 
@@ -1056,7 +1115,7 @@ class Terminal(ToolTest):
             drawn += chunk
         tool.communicate(timeout=60)
         os.close(controller)
-        self.assertEqual(tool.returncode, 0)
+        self.assertEqual(tool.returncode, STATUS.Read)
         text = drawn.decode()
         # Every redraw starts at the line's start and never wraps.
         self.assertNotIn("\n", text)
@@ -1074,6 +1133,10 @@ class Terminal(ToolTest):
 if __name__ == "__main__":
     TOOL = sys.argv[1]
     SAMPLES = pathlib.Path(sys.argv[2])
+    STATUS = exit_statuses.by_name(TOOL)
+    KEYS, ERROR_KEYS = report_keys()
+    DUMP_KEYS, _ = report_keys("--dump")
+    ALL_KEYS, _ = report_keys("--header", "--dump")
     corpus = SAMPLES.resolve().parent.parent / "shared" / "corpus" / "files"
     CORPUS = corpus if corpus.is_dir() else None
     result = unittest.main(argv=[sys.argv[0]] + sys.argv[3:], exit=False).result

@@ -15,7 +15,10 @@ import tempfile
 import unittest
 import zlib
 
+import exit_statuses
+
 TOOL = None
+STATUS = None
 SAMPLES = None
 BACKGROUND = (40, 44, 52)
 
@@ -71,7 +74,7 @@ class Picture(unittest.TestCase):
     def render(self, sample, *options):
         out = self.folder / (sample + ".png")
         status, _, err = run("--png", out, *options, SAMPLES / (sample + ".ply"))
-        self.assertEqual(status, 0, err)
+        self.assertEqual(status, STATUS.Read, err)
         return read_png(out)
 
     def model_pixels(self, rows, x_range, y_range):
@@ -120,7 +123,7 @@ class Picture(unittest.TestCase):
                                 + "\n".join(vertices + faces) + "\n")
                 out = self.folder / "squares.png"
                 status, _, err = run("--png", out, "--size", 64, path)
-                self.assertEqual(status, 0, err)
+                self.assertEqual(status, STATUS.Read, err)
                 _, _, rows = read_png(out)
                 red, green, blue = rows[32][32]
                 self.assertGreater(red, 60)
@@ -156,12 +159,13 @@ class Picture(unittest.TestCase):
         for arguments, text in cases:
             with self.subTest(arguments=arguments):
                 status, _, err = run(*arguments)
-                self.assertEqual(status, 2)
+                self.assertEqual(status, STATUS.Usage)
                 self.assertIn(text, err)
 
 
 if __name__ == "__main__":
     TOOL = sys.argv[1]
     SAMPLES = pathlib.Path(sys.argv[2])
+    STATUS = exit_statuses.by_name(TOOL)
     sys.exit(0 if unittest.main(argv=[sys.argv[0]] + sys.argv[3:], exit=False).result.wasSuccessful()
              else 1)

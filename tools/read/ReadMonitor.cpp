@@ -1,0 +1,61 @@
+#include "tools/read/ReadMonitor.hpp"
+
+#include "tools/console/Interrupt.hpp"
+
+namespace morviply {
+
+ReadMonitor::ReadMonitor (morvi::Base_ProgressStatus& theStatus, const Settings& theSettings,
+                          const std::string& theLabel, std::uintmax_t theBytes)
+    : myStatus (theStatus), myCancelAt (theSettings.CancelAt), myBytes (theBytes), myBytesRead (theSettings.BytesRead)
+{
+    if (theSettings.ShowProgress) {
+        myBar.emplace (theLabel, theBytes);
+    }
+    myStatus.SetObserver (&ReadMonitor::Observe, this);
+    Check (myStatus.Value());
+}
+
+ReadMonitor::~ReadMonitor()
+{
+    if (myIsObserving) {
+        myStatus.SetObserver (nullptr, nullptr);
+    }
+    if (myBar) {
+        myBar->Clear();
+    }
+}
+
+void ReadMonitor::ShowConversion()
+{
+    if (myIsObserving) {
+        myStatus.SetObserver (nullptr, nullptr);
+        myIsObserving = false;
+    }
+    if (myBar) {
+        myBar->ShowPhase ("converting the model");
+    }
+}
+
+void ReadMonitor::Observe (double theValue, void* theContext)
+{
+    static_cast<ReadMonitor*> (theContext)->Check (theValue);
+}
+
+void ReadMonitor::Check (double theValue)
+{
+    // The read polls its status before every record, so a request made here
+    // stops it before the next one.
+    if (Interrupt::Requested() || (myCancelAt && theValue >= *myCancelAt)) {
+        myStatus.Cancel();
+    }
+    if (myBar) {
+        myBar->Show (theValue);
+    }
+    if (myBytesRead) {
+        // A count to draw, which orders nothing else.
+        myBytesRead->store (static_cast<std::uintmax_t> (theValue / 100.0 * static_cast<double> (myBytes)),
+                            std::memory_order_relaxed);
+    }
+}
+
+} // namespace morviply

@@ -1,0 +1,69 @@
+// What reading one file through the plug-in gave.
+#pragma once
+
+#include "tools/read/CaughtError.hpp"
+#include "tools/read/FileHeader.hpp"
+#include "tools/read/OpenFailure.hpp"
+
+#include "host/ModelData_Model.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morviply {
+
+class ReadOutcome
+{
+public:
+    // The step of an import in which an error came.
+    enum class Step
+    {
+        Read,        // ReadFile
+        Conversion   // Transfer, after ReadFile
+    };
+
+    // The program's exit status for this file: Read, NotRead (ReadFile
+    // answered false), Error (an error was raised) or NotRecognized.
+    int ExitStatus() const;
+
+    // The error's message as the reports give it: the error's own, but in
+    // words for a lack of memory, whose message names only a type.
+    std::string ErrorMessage() const;
+
+    // The words of the error's kind (PLY_ErrorKindWord).
+    const char* ErrorKindWord() const;
+
+    // "read" or "conversion".
+    const char* ErrorStepName() const;
+
+    std::string File;                   // as given on the command line
+    bool Recognized = false;            // CanReadFile's answer; not read without it
+
+    std::optional<bool> Read;           // ReadFile's answer; nothing when it raised
+    bool Canceled = false;              // the read's progress status was cancelled
+
+    // The first error that ReadFile or Transfer raised, and its step.
+    std::optional<CaughtError> Error;
+    Step ErrorStep = Step::Read;
+
+    // Why ReadFile answered false, when it was not cancelled.
+    std::optional<OpenFailure> NotOpened;
+
+    // The header as the plug-in parses it; nothing for a file that was not
+    // recognised or is no regular file.
+    std::optional<FileHeader> Header;
+
+    // Where names and slots disagree (see NameWarnings).
+    std::vector<std::string> Warnings;
+
+    // What the reader transferred, also after a failed or cancelled read.
+    morvi::ModelData_Model Model;
+
+    double ReadSeconds = 0.0;           // the time ReadFile took
+    double ConversionSeconds = 0.0;     // the time Transfer took
+    std::uintmax_t Bytes = 0;           // the size of the file
+};
+
+} // namespace morviply

@@ -1,0 +1,95 @@
+#include "tools/report/HeaderUse.hpp"
+
+#include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_SlotNames.hpp"
+#include "schema/PLYSchema_VertexLayout.hpp"
+#include "schema/PLYSchema_Words.hpp"
+
+#include <cstddef>
+
+namespace morviply {
+
+namespace {
+
+using namespace morvi::internal;
+using morvi::Base_String;
+
+// Whether the slot is one of a face's optional lists, which a scalar line
+// leaves empty (a scalar in the vertex indices refuses the face).
+bool IsOptionalListSlot (const PLYSchema_Element& theElement, std::size_t theSlot)
+{
+    return dynamic_cast<const PLYSchema_FaceLayout*> (&theElement) && theSlot >= 1;
+}
+
+HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
+{
+    HeaderUse::Element anElement;
+    anElement.Name = PLYSchema_Text (theElement.Name);
+    anElement.Count = theElement.Count;
+    const bool isOther = dynamic_cast<const PLYSchema_OtherElement*> (&theElement) != nullptr;
+    anElement.Use = isOther ? "passed over" : "read";
+    if (isOther) {
+        anElement.Reason = "the reader reads no element of this name";
+    }
+    const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (&theElement);
+    const bool isColorRead = aVertex && aVertex->ReadsColor();
+
+    for (const PLYSchema_Property& aDeclared : theElement.Properties) {
+        HeaderUse::Property aProperty;
+        aProperty.Name = PLYSchema_Text (aDeclared.Name);
+        aProperty.Type = PLYSchema_DeclaredType (aDeclared);
+        aProperty.Use = "passed over";
+        anElement.Properties.push_back (aProperty);
+    }
+    const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
+    for (std::size_t aSlot = 0; aSlot < aSlots.size() && aSlot < theElement.SlotProperties.size(); ++aSlot) {
+        const int32_t anIndex = theElement.SlotProperties[aSlot];
+        if (anIndex < 0 || static_cast<std::size_t> (anIndex) >= anElement.Properties.size()) {
+            continue;
+        }
+        HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
+        if (IsOptionalListSlot (theElement, aSlot)
+            && !theElement.Properties[static_cast<std::size_t> (anIndex)].IsList) {
+            aProperty.Slot = aSlots[aSlot].Name;
+            aProperty.Reason = std::string ("a scalar line stands where ") + aSlots[aSlot].Phrase
+                               + " is read: the line is passed over and " + aSlots[aSlot].Phrase + " stays empty";
+        } else if (aVertex && aSlot >= 3 && !isColorRead) {
+            aProperty.Slot = aSlots[aSlot].Name;
+            aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
+        } else {
+            aProperty.Use = aSlots[aSlot].Name;
+        }
+    }
+
+    if (!theRefusal || theElement.Count <= 0) {
+        return anElement;
+    }
+    // Only an element with records is refused.
+    if (theRefusal->Offset == theElement.Offset) {
+        anElement.Use = "refused";
+        anElement.Reason = theRefusal->Message;
+    }
+    for (std::size_t i = 0; i < theElement.Properties.size(); ++i) {
+        if (theElement.Properties[i].LineOffset == theRefusal->Offset) {
+            anElement.Properties[i].Use = "refused";
+            anElement.Properties[i].Reason = theRefusal->Message;
+            anElement.Use = "refused";
+            anElement.Reason = "property " + std::to_string (i + 1) + " cannot be read";
+        }
+    }
+    return anElement;
+}
+
+} // namespace
+
+HeaderUse HeaderUse::Make (const PLYSchema_Header& theHeader, const std::optional<Refusal>& theRefusal)
+{
+    HeaderUse aUse;
+    aUse.Format = PLYSchema_FormatWord (theHeader.Format);
+    for (const std::shared_ptr<PLYSchema_Element>& aSection : theHeader.Sections) {
+        aUse.Elements.push_back (Describe (*aSection, theRefusal));
+    }
+    return aUse;
+}
+
+} // namespace morviply

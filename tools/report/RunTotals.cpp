@@ -1,0 +1,47 @@
+#include "tools/report/RunTotals.hpp"
+
+#include "tools/report/TextReport.hpp"
+
+namespace morviply {
+
+void RunTotals::Add (const ReadOutcome& theOutcome, const ModelSummary& theSummary)
+{
+    ++mySeen;
+    if (theOutcome.ExitStatus() == 0) {
+        ++myRead;
+    } else if (theOutcome.Canceled && !theOutcome.Error) {
+        ++myCanceled;
+    } else {
+        ++myFailed;
+    }
+    myPoints += theSummary.Points;
+    myPolygons += theSummary.Polygons;
+    mySeconds += theOutcome.ReadSeconds + theOutcome.ConversionSeconds;
+}
+
+void RunTotals::Add (const RunTotals& theOther)
+{
+    myRead += theOther.myRead;
+    myFailed += theOther.myFailed;
+    myCanceled += theOther.myCanceled;
+    myPoints += theOther.myPoints;
+    myPolygons += theOther.myPolygons;
+    mySeen += theOther.mySeen;
+    mySeconds += theOther.mySeconds;
+}
+
+std::string RunTotals::Line (std::size_t theGiven) const
+{
+    std::string aLine = std::to_string (theGiven) + " files: " + std::to_string (myRead) + " read, "
+                        + std::to_string (myFailed) + " failed, ";
+    if (myCanceled > 0) {
+        aLine += std::to_string (myCanceled) + " cancelled, ";
+    }
+    if (mySeen < theGiven) {
+        aLine += std::to_string (theGiven - mySeen) + " not read, ";
+    }
+    return aLine + std::to_string (myPoints) + " points, " + std::to_string (myPolygons) + " polygons, "
+           + TextReport::Duration (mySeconds);
+}
+
+} // namespace morviply

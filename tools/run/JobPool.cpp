@@ -1,0 +1,63 @@
+#include "tools/run/JobPool.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace morviply {
+
+JobPool::JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd)
+    : myJobs (theJobs), myJob (std::move (theJob)), myStop (std::move (theStop)), myEnd (std::move (theEnd))
+{
+    const std::size_t aThreads = std::max<std::size_t> (theThreads, 1);
+    myRunning = aThreads;
+    myThreads.reserve (aThreads);
+    try {
+        for (std::size_t i = 0; i < aThreads; ++i) {
+            myThreads.emplace_back (&JobPool::Work, this, i);
+        }
+    } catch (...) {
+        // Without all its threads the pool is not made: the threads that
+        // started end after their job, and never count down to the end.
+        myIsStopped = true;
+        for (std::thread& aThread : myThreads) {
+            aThread.join();
+        }
+        throw;
+    }
+}
+
+JobPool::~JobPool()
+{
+    myIsStopped = true;
+    for (std::thread& aThread : myThreads) {
+        aThread.join();
+    }
+}
+
+void JobPool::Work (std::size_t theThread)
+{
+    for (;;) {
+        std::size_t aJob = myJobs;
+        if (!myIsStopped && !myStop()) {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            if (myTaken < myJobs) {
+                aJob = myTaken++;
+            }
+        }
+        if (aJob == myJobs) {
+            break;
+        }
+        myJob (aJob, theThread);
+    }
+    std::size_t aTaken = 0;
+    {
+        const std::lock_guard<std::mutex> aLock (myMutex);
+        if (--myRunning > 0) {
+            return;
+        }
+        aTaken = myTaken;
+    }
+    myEnd (aTaken);
+}
+
+} // namespace morviply
