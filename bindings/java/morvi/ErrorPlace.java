@@ -41,6 +41,11 @@ final class ErrorPlace implements PLY_ErrorPlace, Serializable {
         this.offset = offset;
     }
 
+    @Override
+    public PLY_ErrorPlace Place() {
+        return this;
+    }
+
     private static OptionalLong known(long value) {
         return value < 0 ? OptionalLong.empty() : OptionalLong.of(value);
     }

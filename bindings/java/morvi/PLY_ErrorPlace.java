@@ -13,42 +13,70 @@ import java.util.OptionalLong;
  * records and properties count from 1.
  */
 public interface PLY_ErrorPlace {
+    /**
+     * @return the place as a value of its own, to keep after the exception
+     *     is gone; every accessor below reads it
+     */
+    PLY_ErrorPlace Place();
+
     /** @return what went wrong; Unknown for an error the plug-in did not place */
-    PLY_ErrorKind Kind();
+    default PLY_ErrorKind Kind() {
+        return Place().Kind();
+    }
 
     /** @return the number in the file of the header line that fails */
-    OptionalLong HeaderLine();
+    default OptionalLong HeaderLine() {
+        return Place().HeaderLine();
+    }
 
     /**
      * @return that line's text without its line break (its first few dozen
      *     bytes, control bytes escaped, when it is longer)
      */
-    Optional<String> HeaderText();
+    default Optional<String> HeaderText() {
+        return Place().HeaderText();
+    }
 
     /** @return the element's name */
-    Optional<String> Element();
+    default Optional<String> Element() {
+        return Place().Element();
+    }
 
     /** @return the record of the element in which the body fails */
-    OptionalLong Record();
+    default OptionalLong Record() {
+        return Place().Record();
+    }
 
     /** @return the element's record count */
-    OptionalLong RecordCount();
+    default OptionalLong RecordCount() {
+        return Place().RecordCount();
+    }
 
     /** @return the property's position among the element's property lines */
-    OptionalInt Property();
+    default OptionalInt Property() {
+        return Place().Property();
+    }
 
     /** @return the property's name */
-    Optional<String> PropertyName();
+    default Optional<String> PropertyName() {
+        return Place().PropertyName();
+    }
 
     /** @return the property's type as declared ("float", "list uchar int") */
-    Optional<String> PropertyType();
+    default Optional<String> PropertyType() {
+        return Place().PropertyType();
+    }
 
     /** @return the line of an ASCII body that holds the failure */
-    OptionalLong Line();
+    default OptionalLong Line() {
+        return Place().Line();
+    }
 
     /**
      * @return the byte offset in the file: the failing value, or where it was
      *     due; the first byte of a failing header line
      */
-    OptionalLong Offset();
+    default OptionalLong Offset() {
+        return Place().Offset();
+    }
 }

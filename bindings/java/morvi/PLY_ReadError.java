@@ -1,9 +1,5 @@
 package morvi;
 
-import java.util.Optional;
-import java.util.OptionalInt;
-import java.util.OptionalLong;
-
 /**
  * A PLY file that cannot be read as it stands: a header that does not end,
  * data that ends early, a property the reader has no way to read. The
@@ -21,57 +17,7 @@ public class PLY_ReadError extends RuntimeException implements PLY_ErrorPlace {
     }
 
     @Override
-    public PLY_ErrorKind Kind() {
-        return place.Kind();
-    }
-
-    @Override
-    public OptionalLong HeaderLine() {
-        return place.HeaderLine();
-    }
-
-    @Override
-    public Optional<String> HeaderText() {
-        return place.HeaderText();
-    }
-
-    @Override
-    public Optional<String> Element() {
-        return place.Element();
-    }
-
-    @Override
-    public OptionalLong Record() {
-        return place.Record();
-    }
-
-    @Override
-    public OptionalLong RecordCount() {
-        return place.RecordCount();
-    }
-
-    @Override
-    public OptionalInt Property() {
-        return place.Property();
-    }
-
-    @Override
-    public Optional<String> PropertyName() {
-        return place.PropertyName();
-    }
-
-    @Override
-    public Optional<String> PropertyType() {
-        return place.PropertyType();
-    }
-
-    @Override
-    public OptionalLong Line() {
-        return place.Line();
-    }
-
-    @Override
-    public OptionalLong Offset() {
-        return place.Offset();
+    public PLY_ErrorPlace Place() {
+        return place;
     }
 }

@@ -1,9 +1,5 @@
 package morvi;
 
-import java.util.Optional;
-import java.util.OptionalInt;
-import java.util.OptionalLong;
-
 /**
  * A number in a file that does not convert to the type it is read as: the
  * Java form of boost::bad_lexical_cast, with its message. An element count
@@ -22,57 +18,7 @@ public class BadLexicalCastException extends NumberFormatException implements PL
     }
 
     @Override
-    public PLY_ErrorKind Kind() {
-        return place.Kind();
-    }
-
-    @Override
-    public OptionalLong HeaderLine() {
-        return place.HeaderLine();
-    }
-
-    @Override
-    public Optional<String> HeaderText() {
-        return place.HeaderText();
-    }
-
-    @Override
-    public Optional<String> Element() {
-        return place.Element();
-    }
-
-    @Override
-    public OptionalLong Record() {
-        return place.Record();
-    }
-
-    @Override
-    public OptionalLong RecordCount() {
-        return place.RecordCount();
-    }
-
-    @Override
-    public OptionalInt Property() {
-        return place.Property();
-    }
-
-    @Override
-    public Optional<String> PropertyName() {
-        return place.PropertyName();
-    }
-
-    @Override
-    public Optional<String> PropertyType() {
-        return place.PropertyType();
-    }
-
-    @Override
-    public OptionalLong Line() {
-        return place.Line();
-    }
-
-    @Override
-    public OptionalLong Offset() {
-        return place.Offset();
+    public PLY_ErrorPlace Place() {
+        return place;
     }
 }
