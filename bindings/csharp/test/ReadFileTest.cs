@@ -283,16 +283,7 @@ static class ReadFileTest {
     for (int attempt = 0; attempt < 200; ++attempt) {
       PLY_Reader reader = new PLY_Reader();
       using (Base_ProgressStatus status = reader.ProgressStatus()) {
-        int notifications = 0;
-        status.SetObserver(value => Interlocked.Increment(ref notifications));
-        string outcome = null;
-        Thread reading = new Thread(() => outcome = ReadOutcome(reader, file));
-        reading.Start();
-        Pause(span * (attempt % 25) / 20);
-        reader.Dispose();
-        int atDispose = Volatile.Read(ref notifications);
-        reading.Join();
-        TestCheck.Equal(atDispose, notifications, "observer calls after Dispose returned, attempt " + attempt);
+        string outcome = ReadWhileDisposing(reader, status, file, span, attempt, reader);
         int count;
         outcomes.TryGetValue(outcome, out count);
         outcomes[outcome] = count + 1;
@@ -313,6 +304,26 @@ static class ReadFileTest {
     TestCheck.True(outcomes.ContainsKey("cancelled"), "some reads were cancelled by disposing: " + seen);
   }
 
+  // Reads `file` with `reader` on another thread, disposes of `disposed` at
+  // a moment of the read that moves on with `attempt`, and answers how the
+  // read ended. The status's observer must not be called once Dispose has
+  // returned.
+  static string ReadWhileDisposing(PLY_Reader reader, Base_ProgressStatus status, string file, long span,
+                                   int attempt, IDisposable disposed) {
+    int notifications = 0;
+    status.SetObserver(value => Interlocked.Increment(ref notifications));
+    string outcome = null;
+    Thread reading = new Thread(() => outcome = ReadOutcome(reader, file));
+    reading.Start();
+    Pause(span * (attempt % 25) / 20);
+    disposed.Dispose();
+    int atDispose = Volatile.Read(ref notifications);
+    reading.Join();
+    TestCheck.Equal(atDispose, Volatile.Read(ref notifications),
+                    "observer calls after Dispose returned, attempt " + attempt);
+    return outcome;
+  }
+
   // The status handle holds the observer; disposing of it removes the
   // observer from the reader's status, and the read goes on without it.
   static void StatusDisposedWhileObserved() {
@@ -321,17 +332,8 @@ static class ReadFileTest {
     for (int attempt = 0; attempt < 100; ++attempt) {
       using (PLY_Reader reader = new PLY_Reader()) {
         Base_ProgressStatus status = reader.ProgressStatus();
-        int notifications = 0;
-        status.SetObserver(value => Interlocked.Increment(ref notifications));
-        string outcome = null;
-        Thread reading = new Thread(() => outcome = ReadOutcome(reader, file));
-        reading.Start();
-        Pause(span * (attempt % 25) / 20);
-        status.Dispose();
-        int atDispose = Volatile.Read(ref notifications);
-        reading.Join();
-        TestCheck.Equal(atDispose, notifications, "observer calls after Dispose returned, attempt " + attempt);
-        TestCheck.Equal("read to the end", outcome, "the read, attempt " + attempt);
+        TestCheck.Equal("read to the end", ReadWhileDisposing(reader, status, file, span, attempt, status),
+                        "the read, attempt " + attempt);
       }
     }
   }

@@ -294,25 +294,16 @@ public final class ReadFileTest {
         for (int attempt = 0; attempt < 200; ++attempt) {
             PLY_Reader reader = new PLY_Reader();
             try (Base_ProgressStatus status = reader.ProgressStatus()) {
-                AtomicInteger notifications = new AtomicInteger();
-                status.SetObserver(value -> notifications.incrementAndGet());
-                AtomicReference<String> outcome = new AtomicReference<>();
-                Thread reading = new Thread(() -> outcome.set(readOutcome(reader, file)));
-                reading.start();
-                LockSupport.parkNanos(span * (attempt % 25) / 20);
-                reader.close();
-                int atClose = notifications.get();
-                reading.join();
-                checkEqual(atClose, notifications.get(), "observer calls after close returned, attempt " + attempt);
-                outcomes.merge(outcome.get(), 1, Integer::sum);
+                String outcome = readWhileClosing(reader, status, file, span, attempt, reader);
+                outcomes.merge(outcome, 1, Integer::sum);
                 IllegalStateException error =
                     checkThrows(IllegalStateException.class, () -> reader.ReadFile(file.toString()));
                 checkEqual("the reader is closed", error.getMessage(), "a read after close");
                 // A read that closing found running was cancelled, also one
                 // past its last record.
-                if (!outcome.get().equals("read to the end")) {
-                    checkEqual(outcome.get().equals("cancelled"), status.WasCanceled(),
-                               "the status cancelled, after a read " + outcome.get());
+                if (!outcome.equals("read to the end")) {
+                    checkEqual(outcome.equals("cancelled"), status.WasCanceled(),
+                               "the status cancelled, after a read " + outcome);
                 }
             }
         }
@@ -320,6 +311,25 @@ public final class ReadFileTest {
         check(Set.of("read to the end", "cancelled", "refused: the reader is closed").containsAll(outcomes.keySet()),
               "only the documented outcomes: " + outcomes);
         check(outcomes.containsKey("cancelled"), "some reads were cancelled by closing: " + outcomes);
+    }
+
+    // Reads `file` with `reader` on another thread, closes `closed` at a
+    // moment of the read that moves on with `attempt`, and answers how the
+    // read ended. The status's observer must not be called once close has
+    // returned.
+    private static String readWhileClosing(PLY_Reader reader, Base_ProgressStatus status, Path file, long span,
+                                           int attempt, AutoCloseable closed) throws Exception {
+        AtomicInteger notifications = new AtomicInteger();
+        status.SetObserver(value -> notifications.incrementAndGet());
+        AtomicReference<String> outcome = new AtomicReference<>();
+        Thread reading = new Thread(() -> outcome.set(readOutcome(reader, file)));
+        reading.start();
+        LockSupport.parkNanos(span * (attempt % 25) / 20);
+        closed.close();
+        int atClose = notifications.get();
+        reading.join();
+        checkEqual(atClose, notifications.get(), "observer calls after close returned, attempt " + attempt);
+        return outcome.get();
     }
 
     private static String readOutcome(PLY_Reader reader, Path file) {
@@ -340,17 +350,8 @@ public final class ReadFileTest {
         for (int attempt = 0; attempt < 100; ++attempt) {
             try (PLY_Reader reader = new PLY_Reader()) {
                 Base_ProgressStatus status = reader.ProgressStatus();
-                AtomicInteger notifications = new AtomicInteger();
-                status.SetObserver(value -> notifications.incrementAndGet());
-                AtomicReference<String> outcome = new AtomicReference<>();
-                Thread reading = new Thread(() -> outcome.set(readOutcome(reader, file)));
-                reading.start();
-                LockSupport.parkNanos(span * (attempt % 25) / 20);
-                status.close();
-                int atClose = notifications.get();
-                reading.join();
-                checkEqual(atClose, notifications.get(), "observer calls after close returned, attempt " + attempt);
-                checkEqual("read to the end", outcome.get(), "the read, attempt " + attempt);
+                checkEqual("read to the end", readWhileClosing(reader, status, file, span, attempt, status),
+                           "the read, attempt " + attempt);
             }
         }
     }
