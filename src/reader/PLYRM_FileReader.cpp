@@ -193,22 +193,21 @@ PLYRM_FileReader::PLYRM_FileReader (const Base_ProgressStatus& theStatus, const 
 
 bool PLYRM_FileReader::Read()
 {
-    char aTerminator = '\n';
-    try {
-        aTerminator = FindLineTerminator (Data, Length);
-    } catch (boost::exception& anError) {
-        MarkHeaderFailure (anError, Data, Length);
-        throw;
-    }
+    // Every error of the header, whoever raised it, says whether the file
+    // is a PLY file at all.
+    const auto InHeader = [this] (const auto& theStep) {
+        try {
+            return theStep();
+        } catch (boost::exception& anError) {
+            MarkHeaderFailure (anError, Data, Length);
+            throw;
+        }
+    };
+    const char aTerminator = InHeader ([this] { return FindLineTerminator (Data, Length); });
     Base_ProgressScope aRoot (Status, -1.0);
     PLYRM_ByteSource aSource {Data, Size, 0, Length};
-    std::shared_ptr<PLYSchema_Header> aHeader;
-    try {
-        aHeader = PLYRM_HeaderParser (aTerminator).Parse (aSource);
-    } catch (boost::exception& anError) {
-        MarkHeaderFailure (anError, Data, Length);
-        throw;
-    }
+    const std::shared_ptr<PLYSchema_Header> aHeader =
+        InHeader ([&] { return PLYRM_HeaderParser (aTerminator).Parse (aSource); });
     {
         const Base_ProgressScope aHeaderPhase (aRoot, 5.0);
     }
