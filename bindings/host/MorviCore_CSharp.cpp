@@ -75,6 +75,8 @@ typedef void (MORVI_STDCALL* CSharpErrorCallback) (int32_t theKind, const char16
                                                    const CSharpErrorPlace* thePlace);
 // Answers nonzero when the managed observer threw: the read is to stop.
 typedef uint32_t (MORVI_STDCALL* CSharpObserverCallback) (double theValue);
+// Gives back the managed handle that keeps an observer's delegate alive.
+typedef void (MORVI_STDCALL* CSharpReleaseCallback) (void* theKeep);
 }
 
 namespace {
@@ -175,28 +177,33 @@ void CheckCapacity (std::size_t theNeeded, int64_t theCapacity, const char* theW
     }
 }
 
+// Keep is the managed handle on the delegate behind Callback: the delegate
+// lives until the status has let go of the observer.
 struct CSharpObserver
 {
     CSharpObserverCallback Callback;
+    void* Keep;
+    CSharpReleaseCallback Release;
     Base_ProgressStatus Status;
 };
 
 void ObserveInCSharp (double theValue, void* theContext)
 {
-    const CSharpObserver& anObserver = *static_cast<CSharpObserver*> (theContext);
-    // The observer may dispose of the handle that set it, which frees
-    // anObserver before the call returns.
-    Base_ProgressStatus aStatus (anObserver.Status);
+    // The status lets go of anObserver only after this call has returned,
+    // even when the observer disposes of the handle that set it.
+    CSharpObserver& anObserver = *static_cast<CSharpObserver*> (theContext);
     if (anObserver.Callback (theValue) != 0) {
         // The read stops at its next poll, and ReadFile throws what the
         // observer threw.
-        aStatus.Cancel();
+        anObserver.Status.Cancel();
     }
 }
 
 void ReleaseCSharpObserver (void* theContext)
 {
-    DeleteBindingObject (static_cast<CSharpObserver*> (theContext));
+    CSharpObserver* anObserver = static_cast<CSharpObserver*> (theContext);
+    anObserver->Release (anObserver->Keep);
+    DeleteBindingObject (anObserver);
 }
 
 } // namespace
@@ -304,20 +311,32 @@ MORVICORE_BINDING_EXPORT double MORVI_STDCALL CSharp_morvi_Base_ProgressStatus_V
     return Guarded ([&] { return Status (theStatus).Status().Value(); });
 }
 
-// A null callback removes the observer. The managed side keeps the delegate
-// behind theCallback alive for as long as its handle lives.
-MORVICORE_BINDING_EXPORT void MORVI_STDCALL CSharp_morvi_Base_ProgressStatus_SetObserver (void* theStatus,
-                                                                                         CSharpObserverCallback theCallback)
+// A null callback removes the observer. theKeep, the managed handle that
+// keeps the delegate behind theCallback alive, is given to theRelease once
+// the status has let go of the observer and its last call has returned, and
+// at once when this call reports an error.
+MORVICORE_BINDING_EXPORT void MORVI_STDCALL CSharp_morvi_Base_ProgressStatus_SetObserver (
+    void* theStatus, CSharpObserverCallback theCallback, void* theKeep, CSharpReleaseCallback theRelease)
 {
     Guarded ([&] {
-        MorviCore_ProgressStatusHandle& aHandle = Status (theStatus);
-        if (!theCallback) {
-            aHandle.SetObserver (nullptr, nullptr, nullptr);
+        MorviCore_ProgressStatusHandle* aHandle = nullptr;
+        CSharpObserver* anObserver = nullptr;
+        try {
+            aHandle = &Status (theStatus);
+            if (theCallback) {
+                anObserver = NewHandle<CSharpObserver> (CSharpObserver {theCallback, theKeep, theRelease, aHandle->Status()});
+            }
+        } catch (...) {
+            if (theRelease) {
+                theRelease (theKeep);
+            }
+            throw;
+        }
+        if (!anObserver) {
+            aHandle->SetObserver (nullptr, nullptr, nullptr);
             return;
         }
-        aHandle.SetObserver (&ObserveInCSharp,
-                             NewHandle<CSharpObserver> (CSharpObserver {theCallback, aHandle.Status()}),
-                             &ReleaseCSharpObserver);
+        aHandle->SetObserver (&ObserveInCSharp, anObserver, &ReleaseCSharpObserver);
     });
 }
 

@@ -254,23 +254,31 @@ void ObserveInJava (double theValue, void* theContext)
         || anEnv->ExceptionCheck()) {
         return;
     }
-    // The observer may close the handle that set it, which frees
-    // anObserver before the call returns.
-    Base_ProgressStatus aStatus (anObserver.Status);
+    // The status lets go of anObserver only after this call has returned,
+    // even when the observer closes the handle that set it.
     anEnv->CallVoidMethod (anObserver.Consumer, anObserver.Accept, static_cast<jdouble> (theValue));
     if (anEnv->ExceptionCheck()) {
         // The read stops at its next poll, and ReadFile throws what the
         // observer threw.
-        aStatus.Cancel();
+        anObserver.Status.Cancel();
     }
 }
 
+// Called where the status lets go of the observer last: on a Java thread
+// that removed it, or on the reading thread after its last call, which is
+// attached for the moment if the virtual machine does not know it (a
+// native thread reading with a status that Java code observes).
 void ReleaseJavaObserver (void* theContext)
 {
     JavaObserver* anObserver = static_cast<JavaObserver*> (theContext);
     JNIEnv* anEnv = nullptr;
-    if (anObserver->VM->GetEnv (reinterpret_cast<void**> (&anEnv), JNI_VERSION_1_6) == JNI_OK) {
+    const jint aState = anObserver->VM->GetEnv (reinterpret_cast<void**> (&anEnv), JNI_VERSION_1_6);
+    if (aState == JNI_OK) {
         anEnv->DeleteGlobalRef (anObserver->Consumer);
+    } else if (aState == JNI_EDETACHED
+               && anObserver->VM->AttachCurrentThreadAsDaemon (reinterpret_cast<void**> (&anEnv), nullptr) == JNI_OK) {
+        anEnv->DeleteGlobalRef (anObserver->Consumer);
+        anObserver->VM->DetachCurrentThread();
     }
     DeleteBindingObject (anObserver);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 namespace morvi {
@@ -53,9 +54,16 @@ void Base_ProgressScope::Notify() const
     const double aValue = aData.Value.load (std::memory_order_relaxed);
     aData.NextNotification = aValue >= 100.0 ? std::numeric_limits<double>::infinity()
                                              : std::min (aValue + 0.05, 100.0);
-    const std::lock_guard<std::recursive_mutex> aLock (aData.ObserverLock);
-    if (aData.Observer) {
-        aData.Observer (aValue, aData.ObserverContext);
+    // The call holds a share of the observer, so that its context lives
+    // until the call returns, and holds no lock: replacing the observer on
+    // another thread does not wait for the call.
+    std::shared_ptr<const internal::Base_ProgressObserver> anObserver;
+    {
+        const std::lock_guard<std::mutex> aLock (aData.ObserverLock);
+        anObserver = aData.Observer;
+    }
+    if (anObserver) {
+        anObserver->Call (aValue, anObserver->Context);
     }
 }
 

@@ -2,13 +2,40 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include <memory>
+#include <mutex>
 #include <new>
+#include <utility>
 
 namespace morvi {
 
+namespace internal {
+
+Base_ProgressObserver::~Base_ProgressObserver()
+{
+    if (Release) {
+        Release (Context);
+    }
+}
+
+} // namespace internal
+
 namespace {
 
+using internal::Base_ProgressObserver;
 using internal::Base_ProgressStatusData;
+
+typedef std::shared_ptr<const Base_ProgressObserver> ObserverShare;
+
+// Puts theObserver in the place of the status's observer, which it answers.
+// The share that is let go of is released by the caller outside the lock,
+// since its release may set another observer.
+ObserverShare Exchange (Base_ProgressStatusData& theData, ObserverShare theObserver)
+{
+    const std::lock_guard<std::mutex> aLock (theData.ObserverLock);
+    theData.Observer.swap (theObserver);
+    return theObserver;
+}
 
 Base_ProgressStatusData* NewData()
 {
@@ -64,9 +91,40 @@ void Base_ProgressStatus::Reset()
 
 void Base_ProgressStatus::SetObserver (ObserverFunction theFunction, void* theContext)
 {
-    const std::lock_guard<std::recursive_mutex> aLock (myData->ObserverLock);
-    myData->Observer = theFunction;
-    myData->ObserverContext = theFunction ? theContext : nullptr;
+    SetObserver (theFunction, theContext, nullptr);
+}
+
+void Base_ProgressStatus::SetObserver (ObserverFunction theFunction, void* theContext, ReleaseFunction theRelease)
+{
+    ObserverShare anObserver;
+    if (theFunction) {
+        try {
+            std::shared_ptr<Base_ProgressObserver> aNew = Base_MakeShared<Base_ProgressObserver>();
+            aNew->Call = theFunction;
+            aNew->Context = theContext;
+            aNew->Release = theRelease;
+            anObserver = std::move (aNew);
+        } catch (...) {
+            if (theRelease) {
+                theRelease (theContext);
+            }
+            throw;
+        }
+    } else if (theRelease) {
+        theRelease (theContext);
+    }
+    Exchange (*myData, std::move (anObserver));
+}
+
+void Base_ProgressStatus::RemoveObserver (const void* theContext)
+{
+    ObserverShare aFormer;
+    {
+        const std::lock_guard<std::mutex> aLock (myData->ObserverLock);
+        if (myData->Observer && myData->Observer->Context == theContext) {
+            aFormer.swap (myData->Observer);
+        }
+    }
 }
 
 } // namespace morvi

@@ -176,6 +176,8 @@ static class ReadFileTest {
 
   // The reading thread waits in its observer until the other thread has
   // cancelled, so that the cancellation surely comes while records remain.
+  // The other thread's handle on the status is taken before the read: the
+  // reader refuses calls while it reads.
   static void CancelledFromAnotherThread() {
     string file = ManyVertices("cancel-thread.ply", 1000);
     using (PLY_Reader reader = new PLY_Reader())
@@ -189,9 +191,10 @@ static class ReadFileTest {
           cancelled.Wait();
         }
       });
+      Base_ProgressStatus another = reader.ProgressStatus();
       Thread canceller = new Thread(() => {
         try {
-          using (Base_ProgressStatus other = reader.ProgressStatus()) {
+          using (Base_ProgressStatus other = another) {
             reading.Wait();
             seen = other.Value();
             other.Cancel();

@@ -7,14 +7,13 @@ using System.Runtime.InteropServices;
 /// Progress of a read, from 0 to 100, and its cancellation: a handle on a
 /// native status. Handles on one status (a reader's, say) share it: a
 /// cancellation through one is seen through all. Disposing waits for the
-/// calls that other threads make on the handle, or with it, to return, and
-/// for its observer to return to a read; a call on a disposed one throws
-/// ObjectDisposedException.
+/// calls that other threads make on the handle, or with it, to return, but
+/// not for a call of its observer that a read on another thread is making:
+/// the observer may wait for the thread that disposes. A call on a disposed
+/// one throws ObjectDisposedException.
 /// </summary>
 public class Base_ProgressStatus : IDisposable {
   private readonly NativeHandle handle;
-  // The native side keeps only a function pointer to it.
-  private MorviCorePINVOKE.ObserverCallback observerCallback;
 
   internal Base_ProgressStatus(IntPtr cPtr) {
     handle = new NativeHandle(this, cPtr, "progress status");
@@ -41,10 +40,6 @@ public class Base_ProgressStatus : IDisposable {
     if (status.Handle != IntPtr.Zero) {
       MorviCorePINVOKE.delete_Base_ProgressStatus(status);
     }
-    // The native side let go of the observer with the handle, after its
-    // last call.
-    GC.KeepAlive(observerCallback);
-    observerCallback = null;
     GC.SuppressFinalize(this);
   }
 
@@ -78,7 +73,9 @@ public class Base_ProgressStatus : IDisposable {
   /// Has the observer told of the value, on the reading thread, whenever it
   /// has moved on by at least 0.05 and when it reaches 100; null removes the
   /// observer. An exception that the observer throws cancels the read, and
-  /// ReadFile throws it. The observer lasts as long as this handle.
+  /// ReadFile throws it. The observer lasts as long as this handle, or until
+  /// it is replaced; neither waits for a call of it under way on the reading
+  /// thread, which holds the observer until it returns.
   /// </summary>
   public void SetObserver(Action<double> observer) {
     MorviCorePINVOKE.ObserverCallback callback = null;
@@ -98,7 +95,6 @@ public class Base_ProgressStatus : IDisposable {
     handle.Run(status => {
       MorviCorePINVOKE.Base_ProgressStatus_SetObserver(status, callback);
       MorviCorePINVOKE.ThrowPending();
-      observerCallback = callback;
     });
   }
 }

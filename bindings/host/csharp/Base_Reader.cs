@@ -16,12 +16,18 @@ using System.Runtime.InteropServices;
 /// which stays cancelled). A call on a disposed reader throws
 /// ObjectDisposedException; disposing of a reader from inside a call on it,
 /// as from the observer of its own read, throws InvalidOperationException.
+///
+/// A reader takes one call at a time: a call while another is in progress,
+/// on another thread or from inside it (the observer of its own read calling
+/// ReadFile), throws InvalidOperationException ("a call is in progress on
+/// this reader") at once, without waiting, and leaves the call in progress
+/// and the reader as they were.
 /// </summary>
 public class Base_Reader : IDisposable {
   private readonly NativeHandle handle;
 
   internal Base_Reader(IntPtr cPtr) {
-    handle = new NativeHandle(this, cPtr, "reader");
+    handle = new NativeHandle(this, cPtr, "reader", true);
   }
 
   // The address, 0 for null and once the reader is disposed of.

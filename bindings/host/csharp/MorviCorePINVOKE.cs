@@ -30,11 +30,13 @@ class MorviCorePINVOKE {
                               ref NativeErrorPlace place);
   // Answers nonzero when the observer threw, which stops the read.
   internal delegate uint ObserverCallback(double value);
+  delegate void ReleaseCallback(IntPtr keep);
 
   [ThreadStatic] static Exception pendingException;
 
-  // The native side keeps only a function pointer to it.
+  // The native side keeps only a function pointer to them.
   static readonly ErrorCallback errorCallback = Report;
+  static readonly ReleaseCallback releaseCallback = ReleaseObserver;
 
   static MorviCorePINVOKE() {
     CSharp_morvi_MorviCore_RegisterErrorCallback(errorCallback);
@@ -131,7 +133,23 @@ class MorviCorePINVOKE {
   public static extern double Base_ProgressStatus_Value(HandleRef status);
 
   [DllImport("MorviCoreBindings", EntryPoint = "CSharp_morvi_Base_ProgressStatus_SetObserver")]
-  public static extern void Base_ProgressStatus_SetObserver(HandleRef status, ObserverCallback observer);
+  static extern void SetObserver(HandleRef status, ObserverCallback observer, IntPtr keep, ReleaseCallback release);
+
+  // The native status holds the observer's delegate through a handle of its
+  // own, which it gives back once it has let go of the observer and its
+  // last call has returned: a read on another thread may still be calling
+  // the delegate when the proxy has replaced it or been disposed of.
+  internal static void Base_ProgressStatus_SetObserver(HandleRef status, ObserverCallback observer) {
+    if (observer == null) {
+      SetObserver(status, null, IntPtr.Zero, null);
+      return;
+    }
+    SetObserver(status, observer, GCHandle.ToIntPtr(GCHandle.Alloc(observer)), releaseCallback);
+  }
+
+  static void ReleaseObserver(IntPtr keep) {
+    GCHandle.FromIntPtr(keep).Free();
+  }
 
   [DllImport("MorviCoreBindings", EntryPoint = "CSharp_morvi_new_ModelData_Model")]
   public static extern IntPtr new_ModelData_Model();

@@ -13,10 +13,16 @@ using System.Threading;
 // finalizer needs none of this: a call passes the address in a HandleRef
 // whose wrapper is the proxy, which keeps the proxy alive until the call
 // returns.)
+//
+// The handle of a native object that takes one call at a time (a reader)
+// refuses a call while another is in progress, on another thread or on the
+// same one (from a progress observer), rather than wait for it: a wait would
+// never end for an observer that waits for the calling thread.
 sealed class NativeHandle {
   readonly object proxy;
   readonly IntPtr address;
   readonly string what;
+  readonly bool oneCallAtATime;
   // One entry per call in progress: a thread that disposes of the proxy
   // from inside a call on it would wait for itself.
   readonly List<Thread> callers = new List<Thread>(1);
@@ -24,15 +30,18 @@ sealed class NativeHandle {
   bool disposed;
 
   // `what` names the object in the exceptions of calls after disposing.
-  internal NativeHandle(object proxy, IntPtr address, string what) {
+  internal NativeHandle(object proxy, IntPtr address, string what, bool oneCallAtATime = false) {
     this.proxy = proxy;
     this.address = address;
     this.what = what;
+    this.oneCallAtATime = oneCallAtATime;
   }
 
   // Makes the call with the address held; a null handle, that of a null
   // proxy, gives it the address 0, which the native side refuses. Throws
-  // ObjectDisposedException once disposing has started.
+  // ObjectDisposedException once disposing has started, and, for an object
+  // that takes one call at a time, InvalidOperationException while a call is
+  // in progress.
   internal static T Call<T>(NativeHandle handle, Func<HandleRef, T> call) {
     if (handle == null) {
       return call(new HandleRef(null, IntPtr.Zero));
@@ -74,6 +83,9 @@ sealed class NativeHandle {
     lock (callers) {
       if (disposed) {
         throw new ObjectDisposedException(what);
+      }
+      if (oneCallAtATime && callers.Count > 0) {
+        throw new InvalidOperationException("a call is in progress on this " + what);
       }
       callers.Add(Thread.CurrentThread);
       if (stoppable) {

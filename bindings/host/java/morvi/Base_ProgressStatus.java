@@ -9,8 +9,10 @@ import java.util.function.DoubleConsumer;
  * cancellation through one is seen through all. Release it with
  * {@link #delete()} or {@link #close()}; the garbage collector releases one
  * that is left unreachable. Closing waits for the calls that other threads
- * make on the handle, or with it, to return, and for its observer to return
- * to a read; a call on a closed one throws {@link IllegalStateException}.
+ * make on the handle, or with it, to return, but not for a call of its
+ * observer that a read on another thread is making: the observer may wait
+ * for the thread that closes. A call on a closed one throws
+ * {@link IllegalStateException}.
  */
 public class Base_ProgressStatus implements AutoCloseable {
     private final NativeHandle handle;
@@ -66,7 +68,9 @@ public class Base_ProgressStatus implements AutoCloseable {
      * Has the observer told of the value, on the reading thread, whenever
      * it has moved on by at least 0.05 and when it reaches 100; null removes
      * the observer. An exception that the observer throws cancels the read,
-     * and ReadFile throws it. The observer lasts as long as this handle.
+     * and ReadFile throws it. The observer lasts as long as this handle, or
+     * until it is replaced; neither waits for a call of it under way on the
+     * reading thread, which holds the observer until it returns.
      */
     public void SetObserver(DoubleConsumer observer) {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_SetObserver(status, this, observer));

@@ -13,12 +13,18 @@ package morvi;
  * which stays cancelled). A call on a closed reader throws
  * {@link IllegalStateException}, and so does closing a reader from inside
  * a call on it, as from the observer of its own read.
+ * <p>
+ * A reader takes one call at a time: a call while another is in progress,
+ * on another thread or from inside it (the observer of its own read calling
+ * {@code ReadFile}), throws {@link IllegalStateException} ("a call is in
+ * progress on this reader") at once, without waiting, and leaves the call
+ * in progress and the reader as they were.
  */
 public class Base_Reader implements AutoCloseable {
     private final NativeHandle handle;
 
     protected Base_Reader(long cPtr) {
-        handle = new NativeHandle(cPtr, "reader");
+        handle = NativeHandle.oneCallAtATime(cPtr, "reader");
     }
 
     /** The address, 0 for null and once the reader is closed. */

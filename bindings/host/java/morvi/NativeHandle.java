@@ -11,10 +11,16 @@ import java.util.function.LongConsumer;
  * under a call, whichever thread closes its proxy. (The garbage collector
  * needs none of this: a call passes its proxies to the native method, which
  * keeps them reachable until it returns.)
+ * <p>
+ * The handle of a native object that takes one call at a time (a reader)
+ * refuses a call while another is in progress, on another thread or on the
+ * same one (from a progress observer), rather than wait for it: a wait
+ * would never end for an observer that waits for the calling thread.
  */
 final class NativeHandle {
     private final long address;
     private final String what;
+    private final boolean oneCallAtATime;
     // One entry per call in progress: a thread that closes the proxy from
     // inside a call on it would wait for itself.
     private final ArrayList<Thread> callers = new ArrayList<>(1);
@@ -23,8 +29,18 @@ final class NativeHandle {
 
     /** {@code what} names the object in the message of a call after closing. */
     NativeHandle(long address, String what) {
+        this(address, what, false);
+    }
+
+    private NativeHandle(long address, String what, boolean oneCallAtATime) {
         this.address = address;
         this.what = what;
+        this.oneCallAtATime = oneCallAtATime;
+    }
+
+    /** The handle of an object that takes one call at a time. */
+    static NativeHandle oneCallAtATime(long address, String what) {
+        return new NativeHandle(address, what, true);
     }
 
     /** A native method called with the address. */
@@ -41,7 +57,9 @@ final class NativeHandle {
      * Makes the call with the address held; a null handle, that of a null
      * proxy, gives it the address 0, which the native side refuses.
      *
-     * @throws IllegalStateException once closing has started
+     * @throws IllegalStateException once closing has started, and for an
+     *         object that takes one call at a time while a call is in
+     *         progress
      */
     static <T> T call(NativeHandle handle, Call<T> call) {
         if (handle == null) {
@@ -83,6 +101,9 @@ final class NativeHandle {
     private synchronized long hold(boolean stoppable) {
         if (closed) {
             throw new IllegalStateException("the " + what + " is closed");
+        }
+        if (oneCallAtATime && !callers.isEmpty()) {
+            throw new IllegalStateException("a call is in progress on this " + what);
         }
         callers.add(Thread.currentThread());
         if (stoppable) {

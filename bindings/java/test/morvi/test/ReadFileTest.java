@@ -202,6 +202,8 @@ public final class ReadFileTest {
 
     // The reading thread waits in its observer until the other thread has
     // cancelled, so that the cancellation surely comes while records remain.
+    // The other thread's handle on the status is taken before the read: the
+    // reader refuses calls while it reads.
     private static void cancelledFromAnotherThread() throws Exception {
         Path file = manyVertices("cancel-thread.ply", 1000);
         try (PLY_Reader reader = new PLY_Reader(); Base_ProgressStatus status = reader.ProgressStatus()) {
@@ -218,8 +220,9 @@ public final class ReadFileTest {
                     }
                 }
             });
+            Base_ProgressStatus another = reader.ProgressStatus();
             Thread canceller = new Thread(() -> {
-                try (Base_ProgressStatus other = reader.ProgressStatus()) {
+                try (Base_ProgressStatus other = another) {
                     reading.await();
                     seen.set(other.Value());
                     other.Cancel();
