@@ -1,9 +1,11 @@
 #include "host/Base_ProgressScope.hpp"
 #include "host/Base_ProgressStatus.hpp"
+#include "host/Morvi_Memory.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace morvi {
@@ -237,6 +239,116 @@ TEST (Base_ProgressStatusTest, ObserverCanBeRemoved)
     aStatus.SetObserver (nullptr, &aValues);
     { Base_ProgressScope aRoot (aStatus, -1.0); }
     EXPECT_TRUE (aValues.empty());
+}
+
+// A context handed over to a status: it counts its calls and releases, and
+// the calls that came after a release.
+struct CountedObserver
+{
+    int Calls = 0;
+    int Releases = 0;
+    int CallsAfterRelease = 0;
+    bool InCall = false;
+    bool ReleasedDuringACall = false;
+    // Set by the first call on its status, if at all.
+    Base_ProgressStatus* Status = nullptr;
+    CountedObserver* Successor = nullptr;
+
+    static void Observe (double, void* theContext)
+    {
+        CountedObserver& anObserver = *static_cast<CountedObserver*> (theContext);
+        anObserver.InCall = true;
+        anObserver.CallsAfterRelease += anObserver.Releases;
+        ++anObserver.Calls;
+        if (anObserver.Status) {
+            // Replaces itself: its context must outlive this call.
+            Base_ProgressStatus& aStatus = *anObserver.Status;
+            anObserver.Status = nullptr;
+            aStatus.SetObserver (&Observe, anObserver.Successor, &Release);
+        }
+        anObserver.InCall = false;
+    }
+
+    static void Release (void* theContext)
+    {
+        CountedObserver& anObserver = *static_cast<CountedObserver*> (theContext);
+        anObserver.ReleasedDuringACall |= anObserver.InCall;
+        ++anObserver.Releases;
+    }
+
+    void Set (Base_ProgressStatus& theStatus) { theStatus.SetObserver (&Observe, this, &Release); }
+};
+
+void ReportHalfAndEnd (Base_ProgressStatus& theStatus)
+{
+    Base_ProgressScope aRoot (theStatus, -1.0);
+    { Base_ProgressScope aHalf (aRoot, 50.0); }
+}
+
+TEST (Base_ProgressStatusTest, AHandedOverContextIsReleasedOnceWhenItsObserverGoes)
+{
+    auto aStatus = std::make_unique<Base_ProgressStatus>();
+    CountedObserver aReplaced, aRemoved, aRemovedByContext, aLast;
+
+    aReplaced.Set (*aStatus);
+    ReportHalfAndEnd (*aStatus);
+    aRemoved.Set (*aStatus);
+    EXPECT_EQ (aReplaced.Releases, 1);
+    ReportHalfAndEnd (*aStatus);
+    aStatus->SetObserver (nullptr, nullptr);
+    EXPECT_EQ (aRemoved.Releases, 1);
+
+    aRemovedByContext.Set (*aStatus);
+    aStatus->RemoveObserver (&aRemoved);   // no longer the status's: nothing happens
+    ReportHalfAndEnd (*aStatus);
+    EXPECT_EQ (aRemovedByContext.Releases, 0);
+    aStatus->RemoveObserver (&aRemovedByContext);
+    EXPECT_EQ (aRemovedByContext.Releases, 1);
+    ReportHalfAndEnd (*aStatus);
+
+    {
+        Base_ProgressStatus aCopy (*aStatus);
+        aLast.Set (aCopy);
+    }
+    ReportHalfAndEnd (*aStatus);
+    EXPECT_EQ (aLast.Releases, 0) << "released while a copy of the status lives";
+    aStatus.reset();
+
+    for (const CountedObserver* anObserver : {&aReplaced, &aRemoved, &aRemovedByContext, &aLast}) {
+        EXPECT_EQ (anObserver->Calls, 2);
+        EXPECT_EQ (anObserver->Releases, 1);
+        EXPECT_EQ (anObserver->CallsAfterRelease, 0);
+    }
+}
+
+TEST (Base_ProgressStatusTest, AnObserverThatReplacesItselfIsReleasedAfterItsCall)
+{
+    Base_ProgressStatus aStatus;
+    CountedObserver aFirst, aSuccessor;
+    aFirst.Status = &aStatus;
+    aFirst.Successor = &aSuccessor;
+    aFirst.Set (aStatus);
+    ReportHalfAndEnd (aStatus);
+    EXPECT_EQ (aFirst.Calls, 1);
+    EXPECT_EQ (aFirst.Releases, 1);
+    EXPECT_FALSE (aFirst.ReleasedDuringACall);
+    EXPECT_EQ (aSuccessor.Calls, 1);
+    aStatus.SetObserver (nullptr, nullptr);
+    EXPECT_EQ (aSuccessor.Releases, 1);
+}
+
+TEST (Base_ProgressStatusTest, AContextThatCannotBeHandedOverIsReleasedAndTheOldObserverStays)
+{
+    Base_ProgressStatus aStatus;
+    CountedObserver anOld, aRefused;
+    anOld.Set (aStatus);
+    morvi_fail_allocations (0, 1);
+    EXPECT_THROW (aRefused.Set (aStatus), std::bad_alloc);
+    morvi_fail_allocations (-1, 0);
+    EXPECT_EQ (aRefused.Releases, 1);
+    ReportHalfAndEnd (aStatus);
+    EXPECT_EQ (anOld.Calls, 2);
+    EXPECT_EQ (anOld.Releases, 0);
 }
 
 } // namespace

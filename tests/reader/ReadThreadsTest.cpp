@@ -1,7 +1,8 @@
 // Reads as a host with threads runs them: the read on a worker thread while
 // the host's thread shows its progress and cancels it, two readers on two
-// threads at once, and reads of a file large enough that the host
-// allocator's kept block passes between threads. The ThreadSanitizer build
+// threads at once, reads whose observers another thread keeps replacing,
+// and reads of a file large enough that the host allocator's kept block
+// passes between threads. The ThreadSanitizer build
 // runs these to find data races; elsewhere they check the results.
 
 #include "reader/PlyText.hpp"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <thread>
@@ -130,6 +132,113 @@ TEST (ReadThreads, TwoReadersOnTwoThreadsReadTheSame)
         EXPECT_TRUE (anOutcome.Answer);
         ASSERT_EQ (anOutcome.Mesh.Points.size(), static_cast<std::size_t> (theVertexCount));
         EXPECT_EQ (anOutcome.Mesh.Points.back()[0], theVertexCount - 1.0);
+    }
+}
+
+// An observer that another thread attached to a read's status and hands
+// over to it. Each call waits until the attaching thread has moved on by a
+// step, so that observers are replaced and released while calls of them run.
+struct SwappedObserver
+{
+    const std::atomic<long>* Steps = nullptr;
+    std::atomic<bool> Released {false};
+    std::atomic<int> CallsAfterRelease {0};
+    std::atomic<int> StepsNotSeen {0};
+    // Plain fields, written by the calls and read by the release: the
+    // status orders the release after the last call.
+    int Calls = 0;
+    int CallsAtRelease = -1;
+
+    static void Observe (double, void* theContext)
+    {
+        SwappedObserver& anObserver = *static_cast<SwappedObserver*> (theContext);
+        if (anObserver.Released.load()) {
+            ++anObserver.CallsAfterRelease;
+        }
+        ++anObserver.Calls;
+        const long aStep = anObserver.Steps->load();
+        const auto aLimit = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+        while (anObserver.Steps->load() == aStep) {
+            if (std::chrono::steady_clock::now() > aLimit) {
+                ++anObserver.StepsNotSeen;
+                break;
+            }
+            std::this_thread::yield();
+        }
+    }
+
+    static void Release (void* theContext)
+    {
+        SwappedObserver& anObserver = *static_cast<SwappedObserver*> (theContext);
+        anObserver.CallsAtRelease = anObserver.Calls;
+        anObserver.Released.store (true);
+    }
+};
+
+// Four reads report while one thread, over and over, attaches a new
+// observer to each read's status, removes it or replaces it: no call after
+// an observer's release, every observer released, and the reads unharmed.
+TEST (ReadThreads, ObserversReplacedByAnotherThreadWhileFourReadsReport)
+{
+    const TempFile aFile (AsciiVertices());
+    constexpr int theReadCount = 4;
+    std::vector<std::shared_ptr<Base_Reader>> aReaders;
+    std::vector<Base_ProgressStatus> aStatuses;
+    for (int i = 0; i < theReadCount; ++i) {
+        aReaders.push_back (MorviPLYPlugin::CreateReader());
+        aStatuses.push_back (aReaders.back()->ProgressStatus());
+    }
+    std::deque<SwappedObserver> anObservers;    // stays where it is as it grows
+    std::vector<SwappedObserver*> aLatest (theReadCount);
+    std::atomic<long> aSteps {0};
+    const auto Attach = [&] (std::size_t theRead) {
+        SwappedObserver& anObserver = anObservers.emplace_back();
+        anObserver.Steps = &aSteps;
+        aStatuses[theRead].SetObserver (&SwappedObserver::Observe, &anObserver, &SwappedObserver::Release);
+        aLatest[theRead] = &anObserver;
+    };
+    for (std::size_t i = 0; i < theReadCount; ++i) {
+        Attach (i);
+    }
+
+    std::atomic<int> aReadsLeft {theReadCount};
+    ReadOutcome anOutcomes[theReadCount];
+    std::vector<std::thread> aWorkers;
+    for (int i = 0; i < theReadCount; ++i) {
+        aWorkers.emplace_back ([&, i] {
+            anOutcomes[i] = ReadOutcome::Of (*aReaders[i], aFile.Path());
+            --aReadsLeft;
+        });
+    }
+    // Replace, remove, attach, remove by context, in turn over the statuses.
+    for (long aStep = 0; aReadsLeft.load() > 0; ++aStep) {
+        const std::size_t aRead = static_cast<std::size_t> (aStep % theReadCount);
+        switch (aStep / theReadCount % 4) {
+        case 1: aStatuses[aRead].SetObserver (nullptr, nullptr); break;
+        case 3: aStatuses[aRead].RemoveObserver (aLatest[aRead]); break;
+        default: Attach (aRead); break;
+        }
+        ++aSteps;
+    }
+    for (std::thread& aWorker : aWorkers) {
+        aWorker.join();
+    }
+    aStatuses.clear();
+    aReaders.clear();
+
+    int aCalls = 0;
+    for (const SwappedObserver& anObserver : anObservers) {
+        EXPECT_TRUE (anObserver.Released);
+        EXPECT_EQ (anObserver.CallsAfterRelease, 0);
+        EXPECT_EQ (anObserver.CallsAtRelease, anObserver.Calls);
+        EXPECT_EQ (anObserver.StepsNotSeen, 0);
+        aCalls += anObserver.Calls;
+    }
+    EXPECT_GT (aCalls, 0);
+    for (const ReadOutcome& anOutcome : anOutcomes) {
+        EXPECT_EQ (anOutcome.Error, "") << anOutcome.Message;
+        EXPECT_TRUE (anOutcome.Answer);
+        EXPECT_EQ (anOutcome.Mesh.Points.size(), static_cast<std::size_t> (theVertexCount));
     }
 }
 
