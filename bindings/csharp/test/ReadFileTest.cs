@@ -36,6 +36,8 @@ static class ReadFileTest {
         Case("a reader disposed of at any moment of a read on another thread: the read ends first",
              DisposedWhileReading),
         Case("a status disposed of while a read on another thread calls its observer", StatusDisposedWhileObserved),
+        Case("an observer that waits for the thread removing it, or disposing of its status: both go on",
+             ObserverWaitsForTheThreadRemovingIt),
         Case("every proxy disposed of while another thread calls it, or calls with it", DisposedUnderCalls),
         Case("a reader disposed of by the observer of its own read refuses", DisposedByItsObserver),
       });
@@ -286,7 +288,7 @@ static class ReadFileTest {
     for (int attempt = 0; attempt < 200; ++attempt) {
       PLY_Reader reader = new PLY_Reader();
       using (Base_ProgressStatus status = reader.ProgressStatus()) {
-        string outcome = ReadWhileDisposing(reader, status, file, span, attempt, reader);
+        string outcome = ReadWhileDisposing(reader, status, file, span, attempt, reader, 0);
         int count;
         outcomes.TryGetValue(outcome, out count);
         outcomes[outcome] = count + 1;
@@ -309,10 +311,10 @@ static class ReadFileTest {
 
   // Reads `file` with `reader` on another thread, disposes of `disposed` at
   // a moment of the read that moves on with `attempt`, and answers how the
-  // read ended. The status's observer must not be called once Dispose has
-  // returned.
+  // read ended. Once Dispose has returned, no call of the status's observer
+  // begins but the `underWay` ones that the read may have begun before.
   static string ReadWhileDisposing(PLY_Reader reader, Base_ProgressStatus status, string file, long span,
-                                   int attempt, IDisposable disposed) {
+                                   int attempt, IDisposable disposed, int underWay) {
     int notifications = 0;
     status.SetObserver(value => Interlocked.Increment(ref notifications));
     string outcome = null;
@@ -322,21 +324,61 @@ static class ReadFileTest {
     disposed.Dispose();
     int atDispose = Volatile.Read(ref notifications);
     reading.Join();
-    TestCheck.Equal(atDispose, Volatile.Read(ref notifications),
-                    "observer calls after Dispose returned, attempt " + attempt);
+    int after = Volatile.Read(ref notifications) - atDispose;
+    TestCheck.True(after <= underWay, "observer calls after Dispose returned, attempt " + attempt + ": " + after);
     return outcome;
   }
 
   // The status handle holds the observer; disposing of it removes the
   // observer from the reader's status, and the read goes on without it.
+  // Disposing does not wait for a call of the observer under way, which may
+  // end after it.
   static void StatusDisposedWhileObserved() {
     string file = ManyVertices("status-disposed-while-observed.ply", 20000);
     long span = ReadTicks(file);
     for (int attempt = 0; attempt < 100; ++attempt) {
       using (PLY_Reader reader = new PLY_Reader()) {
         Base_ProgressStatus status = reader.ProgressStatus();
-        TestCheck.Equal("read to the end", ReadWhileDisposing(reader, status, file, span, attempt, status),
+        TestCheck.Equal("read to the end", ReadWhileDisposing(reader, status, file, span, attempt, status, 1),
                         "the read, attempt " + attempt);
+      }
+    }
+  }
+
+  // As an observer that hands its value to a user interface thread and
+  // waits for it (Control.Invoke): the first call waits until the reading
+  // thread's user has removed the observer or disposed of the status, which
+  // must not wait for the call. The guard only turns a hang into a failure.
+  static void ObserverWaitsForTheThreadRemovingIt() {
+    string file = ManyVertices("observer-waits.ply", 1000);
+    foreach (bool byDisposing in new[] { false, true }) {
+      using (PLY_Reader reader = new PLY_Reader())
+      using (ManualResetEventSlim called = new ManualResetEventSlim())
+      using (ManualResetEventSlim detached = new ManualResetEventSlim()) {
+        Base_ProgressStatus status = reader.ProgressStatus();
+        bool waitedInVain = false;
+        status.SetObserver(value => {
+          if (called.IsSet) {
+            return;
+          }
+          called.Set();
+          waitedInVain = !detached.Wait(TimeSpan.FromSeconds(30));
+        });
+        string outcome = null;
+        Thread reading = new Thread(() => outcome = ReadOutcome(reader, file));
+        reading.Start();
+        called.Wait();
+        if (byDisposing) {
+          status.Dispose();
+        } else {
+          status.SetObserver(null);
+        }
+        detached.Set();
+        reading.Join();
+        string how = byDisposing ? "disposing of the status" : "SetObserver(null)";
+        TestCheck.True(!waitedInVain, how + " waited for the observer");
+        TestCheck.Equal("read to the end", outcome, "the read, after " + how);
+        status.Dispose();
       }
     }
   }

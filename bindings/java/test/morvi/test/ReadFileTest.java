@@ -12,6 +12,8 @@ import java.util.Map;
 import java.util.Set;
 import java.util.TreeMap;
 import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.concurrent.atomic.AtomicReference;
 import java.util.concurrent.locks.LockSupport;
@@ -66,6 +68,8 @@ public final class ReadFileTest {
                   ReadFileTest::closedWhileReading);
         cases.put("a status closed while a read on another thread calls its observer",
                   ReadFileTest::statusClosedWhileObserved);
+        cases.put("an observer that waits for the thread removing it, or closing its status: both go on",
+                  ReadFileTest::observerWaitsForTheThreadRemovingIt);
         cases.put("every proxy closed while another thread calls it, or calls with it",
                   ReadFileTest::closedUnderCalls);
         cases.put("a reader closed by the observer of its own read refuses", ReadFileTest::closedByItsObserver);
@@ -297,7 +301,7 @@ public final class ReadFileTest {
         for (int attempt = 0; attempt < 200; ++attempt) {
             PLY_Reader reader = new PLY_Reader();
             try (Base_ProgressStatus status = reader.ProgressStatus()) {
-                String outcome = readWhileClosing(reader, status, file, span, attempt, reader);
+                String outcome = readWhileClosing(reader, status, file, span, attempt, reader, 0);
                 outcomes.merge(outcome, 1, Integer::sum);
                 IllegalStateException error =
                     checkThrows(IllegalStateException.class, () -> reader.ReadFile(file.toString()));
@@ -318,10 +322,10 @@ public final class ReadFileTest {
 
     // Reads `file` with `reader` on another thread, closes `closed` at a
     // moment of the read that moves on with `attempt`, and answers how the
-    // read ended. The status's observer must not be called once close has
-    // returned.
+    // read ended. Once close has returned, no call of the status's observer
+    // begins but the `underWay` ones that the read may have begun before.
     private static String readWhileClosing(PLY_Reader reader, Base_ProgressStatus status, Path file, long span,
-                                           int attempt, AutoCloseable closed) throws Exception {
+                                           int attempt, AutoCloseable closed, int underWay) throws Exception {
         AtomicInteger notifications = new AtomicInteger();
         status.SetObserver(value -> notifications.incrementAndGet());
         AtomicReference<String> outcome = new AtomicReference<>();
@@ -331,7 +335,8 @@ public final class ReadFileTest {
         closed.close();
         int atClose = notifications.get();
         reading.join();
-        checkEqual(atClose, notifications.get(), "observer calls after close returned, attempt " + attempt);
+        check(notifications.get() - atClose <= underWay,
+              "observer calls after close returned, attempt " + attempt + ": " + (notifications.get() - atClose));
         return outcome.get();
     }
 
@@ -346,15 +351,60 @@ public final class ReadFileTest {
     }
 
     // The status handle holds the observer; closing it removes the observer
-    // from the reader's status, and the read goes on without it.
+    // from the reader's status, and the read goes on without it. Closing
+    // does not wait for a call of the observer under way, which may end
+    // after it.
     private static void statusClosedWhileObserved() throws Exception {
         Path file = manyVertices("status-closed-while-observed.ply", 20000);
         long span = readNanos(file);
         for (int attempt = 0; attempt < 100; ++attempt) {
             try (PLY_Reader reader = new PLY_Reader()) {
                 Base_ProgressStatus status = reader.ProgressStatus();
-                checkEqual("read to the end", readWhileClosing(reader, status, file, span, attempt, status),
+                checkEqual("read to the end", readWhileClosing(reader, status, file, span, attempt, status, 1),
                            "the read, attempt " + attempt);
+            }
+        }
+    }
+
+    // As an observer that hands its value to a user interface thread and
+    // waits for it (SwingUtilities.invokeAndWait): the first call waits
+    // until the reading thread's user has removed the observer or closed the
+    // status, which must not wait for the call. The guard only turns a hang
+    // into a failure.
+    private static void observerWaitsForTheThreadRemovingIt() throws Exception {
+        Path file = manyVertices("observer-waits.ply", 1000);
+        for (boolean byClosing : new boolean[] {false, true}) {
+            try (PLY_Reader reader = new PLY_Reader()) {
+                Base_ProgressStatus status = reader.ProgressStatus();
+                CountDownLatch called = new CountDownLatch(1);
+                CountDownLatch detached = new CountDownLatch(1);
+                AtomicBoolean waitedInVain = new AtomicBoolean();
+                status.SetObserver(value -> {
+                    if (called.getCount() == 0) {
+                        return;
+                    }
+                    called.countDown();
+                    try {
+                        waitedInVain.set(!detached.await(30, TimeUnit.SECONDS));
+                    } catch (InterruptedException interrupted) {
+                        Thread.currentThread().interrupt();
+                    }
+                });
+                AtomicReference<String> outcome = new AtomicReference<>();
+                Thread reading = new Thread(() -> outcome.set(readOutcome(reader, file)));
+                reading.start();
+                called.await();
+                if (byClosing) {
+                    status.close();
+                } else {
+                    status.SetObserver(null);
+                }
+                detached.countDown();
+                reading.join();
+                String how = byClosing ? "closing the status" : "SetObserver(null)";
+                check(!waitedInVain.get(), how + " waited for the observer");
+                checkEqual("read to the end", outcome.get(), "the read, after " + how);
+                status.close();
             }
         }
     }
