@@ -40,6 +40,8 @@ static class ReadFileTest {
              ObserverWaitsForTheThreadRemovingIt),
         Case("every proxy disposed of while another thread calls it, or calls with it", DisposedUnderCalls),
         Case("a reader disposed of by the observer of its own read refuses", DisposedByItsObserver),
+        Case("a reader disposed of during its read cancels the status it shares: the other answers false until Reset",
+             DisposedCancelsTheSharedStatus),
       });
     } finally {
       Directory.Delete(scratch, true);
@@ -448,6 +450,40 @@ static class ReadFileTest {
 
   // The observer runs inside the read, which holds the reader: disposing of
   // it there would wait for itself.
+  // The first reader's read waits in the observer of the shared status
+  // until disposing has cancelled it; the guard only turns a hang into a
+  // failure.
+  static void DisposedCancelsTheSharedStatus() {
+    string file = ManyVertices("shared-status.ply", 1000);
+    using (Base_ProgressStatus shared = new Base_ProgressStatus())
+    using (PLY_Reader second = new PLY_Reader())
+    using (ManualResetEventSlim reading = new ManualResetEventSlim()) {
+      PLY_Reader first = new PLY_Reader();
+      first.SetProgressStatus(shared);
+      second.SetProgressStatus(shared);
+      shared.SetObserver(value => {
+        reading.Set();
+        Stopwatch guard = Stopwatch.StartNew();
+        while (!shared.WasCanceled() && guard.Elapsed < TimeSpan.FromSeconds(30)) {
+          Thread.SpinWait(20);
+        }
+      });
+      string outcome = null;
+      Thread thread = new Thread(() => outcome = ReadOutcome(first, file));
+      thread.Start();
+      reading.Wait();
+      first.Dispose();
+      thread.Join();
+      shared.SetObserver(null);
+      TestCheck.Equal("cancelled", outcome, "the read of the reader disposed of");
+      TestCheck.True(shared.WasCanceled(), "the shared status is cancelled");
+      TestCheck.True(!second.ReadFile(file), "the other reader's read, before Reset");
+      TestCheck.True(shared.WasCanceled(), "a cancelled read, told from a file that does not open");
+      shared.Reset();
+      TestCheck.True(second.ReadFile(file), "the other reader's read, after Reset");
+    }
+  }
+
   static void DisposedByItsObserver() {
     string file = ManyVertices("disposed-by-its-observer.ply", 1000);
     using (PLY_Reader reader = new PLY_Reader())

@@ -73,6 +73,8 @@ public final class ReadFileTest {
         cases.put("every proxy closed while another thread calls it, or calls with it",
                   ReadFileTest::closedUnderCalls);
         cases.put("a reader closed by the observer of its own read refuses", ReadFileTest::closedByItsObserver);
+        cases.put("a reader closed during its read cancels the status it shares: the other answers false until Reset",
+                  ReadFileTest::closedCancelsTheSharedStatus);
 
         int failures = Check.runCases(cases);
         try (Stream<Path> files = Files.walk(scratch)) {
@@ -488,6 +490,39 @@ public final class ReadFileTest {
             status.SetObserver(null);
             long points = pointsOf(reader);
             check(points > 0 && points < 1000, "the reader is open, with what it read: " + points);
+        }
+    }
+
+    // The first reader's read waits in the observer of the shared status
+    // until closing has cancelled it; the guard only turns a hang into a
+    // failure.
+    private static void closedCancelsTheSharedStatus() throws Exception {
+        Path file = manyVertices("shared-status.ply", 1000);
+        try (Base_ProgressStatus shared = new Base_ProgressStatus(); PLY_Reader second = new PLY_Reader()) {
+            PLY_Reader first = new PLY_Reader();
+            first.SetProgressStatus(shared);
+            second.SetProgressStatus(shared);
+            CountDownLatch reading = new CountDownLatch(1);
+            shared.SetObserver(value -> {
+                reading.countDown();
+                long guard = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
+                while (!shared.WasCanceled() && System.nanoTime() < guard) {
+                    Thread.onSpinWait();
+                }
+            });
+            AtomicReference<String> outcome = new AtomicReference<>();
+            Thread thread = new Thread(() -> outcome.set(readOutcome(first, file)));
+            thread.start();
+            reading.await();
+            first.close();
+            thread.join();
+            shared.SetObserver(null);
+            checkEqual("cancelled", outcome.get(), "the read of the reader closed");
+            check(shared.WasCanceled(), "the shared status is cancelled");
+            check(!second.ReadFile(file.toString()), "the other reader's read, before Reset");
+            check(shared.WasCanceled(), "a cancelled read, told from a file that does not open");
+            shared.Reset();
+            check(second.ReadFile(file.toString()), "the other reader's read, after Reset");
         }
     }
 
