@@ -27,9 +27,9 @@ using internal::Base_ProgressStatusData;
 
 typedef std::shared_ptr<const Base_ProgressObserver> ObserverShare;
 
-// Puts theObserver in the place of the status's observer, which it answers.
-// The share that is let go of is released by the caller outside the lock,
-// since its release may set another observer.
+// Puts theObserver in the status's place and answers the former observer,
+// for the caller to let go of outside the lock: its release may set
+// another observer.
 ObserverShare Exchange (Base_ProgressStatusData& theData, ObserverShare theObserver)
 {
     const std::lock_guard<std::mutex> aLock (theData.ObserverLock);
@@ -113,7 +113,7 @@ void Base_ProgressStatus::SetObserver (ObserverFunction theFunction, void* theCo
     } else if (theRelease) {
         theRelease (theContext);
     }
-    Exchange (*myData, std::move (anObserver));
+    const ObserverShare aFormer = Exchange (*myData, std::move (anObserver));
 }
 
 void Base_ProgressStatus::RemoveObserver (const void* theContext)
