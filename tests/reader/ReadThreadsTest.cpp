@@ -138,8 +138,14 @@ TEST (ReadThreads, TwoReadersOnTwoThreadsReadTheSame)
 // An observer that another thread attached to a read's status and hands
 // over to it. Each call waits until the attaching thread has moved on by a
 // step, so that observers are replaced and released while calls of them run.
+// The context handed over is a block of its own that points to the
+// observer and is freed at the release: a call after it reads freed memory,
+// which AddressSanitizer reports, while the observer's counts stay for the
+// test to check.
 struct SwappedObserver
 {
+    typedef SwappedObserver* Context;
+
     const std::atomic<long>* Steps = nullptr;
     std::atomic<bool> Released {false};
     std::atomic<int> CallsAfterRelease {0};
@@ -151,7 +157,7 @@ struct SwappedObserver
 
     static void Observe (double, void* theContext)
     {
-        SwappedObserver& anObserver = *static_cast<SwappedObserver*> (theContext);
+        SwappedObserver& anObserver = **static_cast<Context*> (theContext);
         if (anObserver.Released.load()) {
             ++anObserver.CallsAfterRelease;
         }
@@ -169,7 +175,9 @@ struct SwappedObserver
 
     static void Release (void* theContext)
     {
-        SwappedObserver& anObserver = *static_cast<SwappedObserver*> (theContext);
+        Context* aContext = static_cast<Context*> (theContext);
+        SwappedObserver& anObserver = **aContext;
+        delete aContext;
         anObserver.CallsAtRelease = anObserver.Calls;
         anObserver.Released.store (true);
     }
@@ -189,13 +197,13 @@ TEST (ReadThreads, ObserversReplacedByAnotherThreadWhileFourReadsReport)
         aStatuses.push_back (aReaders.back()->ProgressStatus());
     }
     std::deque<SwappedObserver> anObservers;    // stays where it is as it grows
-    std::vector<SwappedObserver*> aLatest (theReadCount);
+    std::vector<SwappedObserver::Context*> aLatest (theReadCount);
     std::atomic<long> aSteps {0};
     const auto Attach = [&] (std::size_t theRead) {
         SwappedObserver& anObserver = anObservers.emplace_back();
         anObserver.Steps = &aSteps;
-        aStatuses[theRead].SetObserver (&SwappedObserver::Observe, &anObserver, &SwappedObserver::Release);
-        aLatest[theRead] = &anObserver;
+        aLatest[theRead] = new SwappedObserver::Context (&anObserver);
+        aStatuses[theRead].SetObserver (&SwappedObserver::Observe, aLatest[theRead], &SwappedObserver::Release);
     };
     for (std::size_t i = 0; i < theReadCount; ++i) {
         Attach (i);
