@@ -22,6 +22,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A source of jobs 0 … theCount - 1.
+JobPool::Source Jobs (std::size_t theCount)
+{
+    return [theCount] (std::size_t theJob, std::size_t) { return theJob < theCount; };
+}
+
 // Takes every item of `theQueue` in order until it is over.
 std::vector<std::string> TakeAll (OrderedQueue<std::string>& theQueue)
 {
@@ -46,7 +52,7 @@ TEST (JobThreads, EveryJobRunsOnceAndTheItemsComeInOrder)
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
-            aThreads, aJobs,
+            aThreads, Jobs (aJobs),
             [&] (std::size_t theJob, std::size_t theThread) {
                 ++aRuns[theJob];
                 {
@@ -85,7 +91,7 @@ TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
-            4, 100,
+            4, Jobs (100),
             [&] (std::size_t theJob, std::size_t) {
                 if (++aStarted == 4) {
                     aStop = true;
@@ -113,7 +119,7 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
-            2, 8,
+            2, Jobs (8),
             [&] (std::size_t theJob, std::size_t) {
                 aQueue.WaitForRoom (theJob);
                 if (theJob == 4) {
