@@ -81,6 +81,28 @@ TEST (JobThreads, EveryJobRunsOnceAndTheItemsComeInOrder)
     EXPECT_LT (aHighestThread, aThreads);
 }
 
+TEST (JobThreads, TheSourceIsAskedForEachJobInTurnAndNotPastItsEnd)
+{
+    // A list being read: asked by one thread at a time, for the jobs in
+    // order, and never again once it has no more.
+    std::vector<std::size_t> anAsked;
+    std::atomic<int> aRuns {0};
+    std::size_t anEnded = 0;
+    {
+        const JobPool aPool (
+            4,
+            [&] (std::size_t theJob, std::size_t) {
+                anAsked.push_back (theJob);
+                return theJob < 10;
+            },
+            [&] (std::size_t, std::size_t) { ++aRuns; }, [] { return false; },
+            [&] (std::size_t theTaken) { anEnded = theTaken; });
+    }
+    EXPECT_EQ (anAsked, (std::vector<std::size_t> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ (aRuns.load(), 10);
+    EXPECT_EQ (anEnded, 10u);
+}
+
 TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
 {
     // The stop comes while jobs 0 … 3 run: each waits for it, so that all
