@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -87,7 +88,8 @@ TEST (JobThreads, TheSourceIsAskedForEachJobInTurnAndNotPastItsEnd)
     // order, and never again once it has no more.
     std::vector<std::size_t> anAsked;
     std::atomic<int> aRuns {0};
-    std::size_t anEnded = 0;
+    std::promise<std::size_t> anEnd;
+    std::future<std::size_t> anEnded = anEnd.get_future();
     {
         const JobPool aPool (
             4,
@@ -96,11 +98,12 @@ TEST (JobThreads, TheSourceIsAskedForEachJobInTurnAndNotPastItsEnd)
                 return theJob < 10;
             },
             [&] (std::size_t, std::size_t) { ++aRuns; }, [] { return false; },
-            [&] (std::size_t theTaken) { anEnded = theTaken; });
+            [&] (std::size_t theTaken) { anEnd.set_value (theTaken); });
+        // Left before the end, the pool would stop its threads.
+        EXPECT_EQ (anEnded.get(), 10u);
     }
     EXPECT_EQ (anAsked, (std::vector<std::size_t> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ (aRuns.load(), 10);
-    EXPECT_EQ (anEnded, 10u);
 }
 
 TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
