@@ -96,6 +96,28 @@ int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgres
     return aStatus;
 }
 
+// The end of a run whose reports are printed, `theStatus` the highest they
+// gave: a list that could not be read on, and the summary line of a text
+// report. Answers the run's exit status.
+int EndRun (int theStatus, const Options& theOptions, const FileList& theFiles,
+            const std::optional<std::vector<std::string>>& theKnownFiles, const RunTotals& theTotals)
+{
+    if (Interrupt::Requested()) {
+        theStatus = ExitStatus::Interrupted;
+    }
+    if (!theFiles.Error().empty()) {
+        std::cerr << "morviply: " << theFiles.Error() << std::endl;
+        theStatus = std::max (theStatus, ExitStatus::Usage);
+    }
+    // An interrupted list is counted as far as it was read.
+    const std::size_t aGiven = theKnownFiles ? theKnownFiles->size() : theFiles.Count();
+    if (!theOptions.Json && (aGiven > 1 || theOptions.FilesFrom || theOptions.Shard)) {
+        std::cout << (theOptions.Shard ? theOptions.Shard->Name() + ", " : std::string())
+                  << theTotals.Line (aGiven) << std::endl;
+    }
+    return theStatus;
+}
+
 // Reads the files on Options::Jobs threads, each file with a reader of its
 // own, and prints each file's report once it and the files before it are
 // done, so that the output is that of one file after the other. At most one
@@ -160,20 +182,7 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     }
     // The line goes before the summary is printed.
     aProgress.reset();
-    if (Interrupt::Requested()) {
-        aStatus = ExitStatus::Interrupted;
-    }
-    if (!theFiles.Error().empty()) {
-        std::cerr << "morviply: " << theFiles.Error() << std::endl;
-        aStatus = std::max (aStatus, ExitStatus::Usage);
-    }
-    // An interrupted list is counted as far as it was read.
-    const std::size_t aGiven = aKnownFiles ? aKnownFiles->size() : theFiles.Count();
-    if (!theOptions.Json && (aGiven > 1 || aReportsPositions)) {
-        std::cout << (theOptions.Shard ? theOptions.Shard->Name() + ", " : std::string())
-                  << aTotals.Line (aGiven) << std::endl;
-    }
-    return aStatus;
+    return EndRun (aStatus, theOptions, theFiles, aKnownFiles, aTotals);
 }
 
 } // namespace
