@@ -74,7 +74,8 @@ class Cluster:
         controller_port, node_port = free_ports(2)
         (self.folder / "plugstack.conf").write_text("")
         # Processes tracked without cgroups: a machine without systemd, or a
-        # container, has none to give.
+        # container, has none to give. The node is taken as configured,
+        # whatever processors a container shows.
         self.conf.write_text(f"""\
 ClusterName=morviply-test
 SlurmctldHost={self.host}(127.0.0.1)
@@ -101,6 +102,7 @@ SelectType=select/cons_tres
 SelectTypeParameters=CR_CPU
 MpiDefault=none
 ReturnToService=2
+SlurmdParameters=config_overrides
 NodeName={self.host} NodeAddr=127.0.0.1 CPUs={os.cpu_count()} State=UNKNOWN
 PartitionName=test Nodes={self.host} Default=YES MaxTime=INFINITE State=UP
 """)
@@ -192,11 +194,14 @@ def run_array(cluster, morviply, files):
     listed.write_text("".join(f"{path}\n" for path in files))
     reports = folder / "reports"
     cpus = min(2, os.cpu_count())
-    done = subprocess.run(
-        ["sbatch", "--wait", f"--cpus-per-task={cpus}", f"--output={folder}/task-%a.log",
-         f"--chdir={folder}", str(SCRIPT), str(listed), str(reports)],
-        capture_output=True, text=True, timeout=ARRAY_SECONDS,
-        env={**cluster.environment, "MORVIPLY": str(morviply)})
+    try:
+        done = subprocess.run(
+            ["sbatch", "--wait", f"--cpus-per-task={cpus}", f"--output={folder}/task-%a.log",
+             f"--chdir={folder}", str(SCRIPT), str(listed), str(reports)],
+            capture_output=True, text=True, timeout=ARRAY_SECONDS,
+            env={**cluster.environment, "MORVIPLY": str(morviply)})
+    except subprocess.TimeoutExpired:
+        fail(f"the array did not end within {ARRAY_SECONDS} s:\n{cluster.logs()}")
     if done.returncode != 0:
         fail(f"the array failed (sbatch status {done.returncode}): {done.stdout}{done.stderr}\n"
              + "\n".join(f"--- {log.name}\n{log.read_text()}" for log in sorted(folder.glob("task-*.log")))
