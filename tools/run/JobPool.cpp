@@ -7,7 +7,10 @@
 namespace morviply {
 
 JobPool::JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd)
-    : mySource (std::move (theSource)), myJob (std::move (theJob)), myStop (std::move (theStop)), myEnd (std::move (theEnd))
+    : mySource (std::move (theSource)),
+      myJob (std::move (theJob)),
+      myStop (std::move (theStop)),
+      myEnd (std::move (theEnd))
 {
     const std::size_t aThreads = std::max<std::size_t> (theThreads, 1);
     myRunning = aThreads;

@@ -6,7 +6,7 @@ namespace morviply {
 
 namespace {
 
-// The decimal number that fills `theText` whole.
+// The decimal number that fills `theBegin` … `theEnd` whole.
 std::optional<std::size_t> Number (const char* theBegin, const char* theEnd)
 {
     std::size_t aValue = 0;
