@@ -805,7 +805,12 @@ class FileLists(ToolTest):
         self.assertEqual(self.first_line(tool).decode(), f"{SAMPLES / 'cube.ply'}\n")
         # The pipe stays open: the tool ends on the signal, not on the list's end.
         tool.send_signal(signal.SIGINT)
-        tool.wait(timeout=60)
+        try:
+            tool.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            tool.kill()
+            tool.wait()
+            self.fail("Ctrl-C did not end the wait for the list")
         out = tool.stdout.read().decode()
         tool.stdin.close()
         tool.stdout.close()
