@@ -772,6 +772,17 @@ class FileLists(ToolTest):
                 self.assertRegex(err, rf"^morviply: the list of files {re.escape(str(path))} "
                                       r"(does not open|cannot be read on after 0 paths): ")
 
+    def test_progress_counts_the_files_of_a_list(self):
+        # The list's length is known only at its end: files done, no bar.
+        names = f"{SAMPLES / 'cube.ply'}\n{SAMPLES / 'prism.ply'}\n".encode()
+        done = subprocess.run([TOOL, "--json", "--progress", "-j", "2", "--files-from", "-"],
+                              input=names, capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, STATUS.Read)
+        err = done.stderr.decode()
+        self.assertIn("2 files done, 0 reading", err)
+        self.assertNotIn("%", err)
+        self.assertRegex(err, r"\r *\r$")
+
     def first_line(self, tool):
         """The first line of the tool's output; a tool that waits for the
         end of its list writes none, and fails here rather than hang."""
