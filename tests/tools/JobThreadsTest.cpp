@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ namespace morviply {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A source of jobs 0 … theCount - 1.
+JobPool::Source Jobs (std::size_t theCount)
+{
+    return [theCount] (std::size_t theJob, std::size_t) { return theJob < theCount; };
+}
 
 // Takes every item of `theQueue` in order until it is over.
 std::vector<std::string> TakeAll (OrderedQueue<std::string>& theQueue)
@@ -46,7 +53,7 @@ TEST (JobThreads, EveryJobRunsOnceAndTheItemsComeInOrder)
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
-            aThreads, aJobs,
+            aThreads, Jobs (aJobs),
             [&] (std::size_t theJob, std::size_t theThread) {
                 ++aRuns[theJob];
                 {
@@ -75,6 +82,30 @@ TEST (JobThreads, EveryJobRunsOnceAndTheItemsComeInOrder)
     EXPECT_LT (aHighestThread, aThreads);
 }
 
+TEST (JobThreads, TheSourceIsAskedForEachJobInTurnAndNotPastItsEnd)
+{
+    // A list being read: asked by one thread at a time, for the jobs in
+    // order, and never again once it has no more.
+    std::vector<std::size_t> anAsked;
+    std::atomic<int> aRuns {0};
+    std::promise<std::size_t> anEnd;
+    std::future<std::size_t> anEnded = anEnd.get_future();
+    {
+        const JobPool aPool (
+            4,
+            [&] (std::size_t theJob, std::size_t) {
+                anAsked.push_back (theJob);
+                return theJob < 10;
+            },
+            [&] (std::size_t, std::size_t) { ++aRuns; }, [] { return false; },
+            [&] (std::size_t theTaken) { anEnd.set_value (theTaken); });
+        // Left before the end, the pool would stop its threads.
+        EXPECT_EQ (anEnded.get(), 10u);
+    }
+    EXPECT_EQ (anAsked, (std::vector<std::size_t> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ (aRuns.load(), 10);
+}
+
 TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
 {
     // The stop comes while jobs 0 … 3 run: each waits for it, so that all
@@ -85,7 +116,7 @@ TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
-            4, 100,
+            4, Jobs (100),
             [&] (std::size_t theJob, std::size_t) {
                 if (++aStarted == 4) {
                     aStop = true;
@@ -113,7 +144,7 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
-            2, 8,
+            2, Jobs (8),
             [&] (std::size_t theJob, std::size_t) {
                 aQueue.WaitForRoom (theJob);
                 if (theJob == 4) {

@@ -16,6 +16,7 @@ import pathlib
 import pty
 import re
 import resource
+import select
 import signal
 import socket
 import struct
@@ -249,7 +250,11 @@ class ExitStatus(ToolTest):
                           ["--fail-allocations", "header", "a.ply"],
                           ["-j", "0", "a.ply"], ["--jobs", "two", "a.ply"],
                           # The failing allocator is the whole process's.
-                          ["-j", "2", "--fail-allocations", "read", "a.ply"]):
+                          ["-j", "2", "--fail-allocations", "read", "a.ply"],
+                          ["--shard", "4/4", "a.ply"], ["--shard", "1", "a.ply"],
+                          ["--shard", "-1/4", "a.ply"], ["--shard", "1/0", "a.ply"],
+                          ["--shard", "1/4x", "a.ply"], ["--null", "a.ply"],
+                          ["--files-from", self.folder / "missing.txt"]):
             with self.subTest(arguments):
                 status, out, err = run(*arguments)
                 self.assertEqual(status, STATUS.Usage)
@@ -695,6 +700,136 @@ def vertex_file(properties, values):
     return VERTEX_HEADER.format(lines, values)
 
 
+class FileLists(ToolTest):
+    """--files-from reads the files of a list, as it is written; --shard K/N
+    reads the Kth of N parts of the whole list."""
+
+    def files(self):
+        """Files whose names a list must take as written: spaces, non-ASCII,
+        a file that does not open."""
+        names = ["plain.ply", "two words.ply", "caf\u00e9 \u4e09.ply", "missing.ply"]
+        files = [self.folder / name for name in names]
+        for path, sample in zip(files[:3], ["cube.ply", "prism.ply", "sphere-points.ply"]):
+            path.write_bytes((SAMPLES / sample).read_bytes())
+        return [*files, SAMPLES / "cube.ply"]
+
+    def listed(self, *arguments, list_bytes):
+        """Runs the tool with `list_bytes` on standard input; answers the
+        status, the JSON reports and standard error."""
+        done = subprocess.run([TOOL, "--json", *map(str, arguments)], input=list_bytes,
+                              capture_output=True, timeout=60)
+        return (done.returncode, [json.loads(line) for line in done.stdout.splitlines()],
+                done.stderr.decode())
+
+    def test_a_list_gives_the_reports_of_the_same_files_as_arguments(self):
+        files = self.files()
+        status, expected, _ = run("--json", "-j", 1, *files)
+        names = [os.fsencode(f) for f in files]
+        for separator, options in ((b"\n", []), (b"\0", ["--null"])):
+            for jobs in (1, 3):
+                with self.subTest(separator=separator, jobs=jobs):
+                    # A last path without its separator is read too.
+                    listed_status, reports, _ = self.listed(
+                        "-j", jobs, "--files-from", "-", *options,
+                        list_bytes=separator.join(names))
+                    self.assertEqual(listed_status, status)
+                    self.assertEqual([r.pop("position") for r in reports], list(range(len(files))))
+                    self.assertEqual(reports, expected)
+        # Files of the command line come first; an empty line names no file.
+        list_file = self.write("list.txt", b"\n".join(names[1:]) + b"\n\n")
+        _, reports, _ = run("--json", "--files-from", list_file, files[0])
+        self.assertEqual([(r["file"], r["position"]) for r in reports],
+                         [(str(f), i) for i, f in enumerate(files)])
+
+    def test_shards_read_every_file_once_in_list_order(self):
+        # The list names the cube twice: each keeps its own position.
+        files = self.files() + [SAMPLES / "prism.ply"] * 3
+        names = b"\n".join(os.fsencode(f) for f in files[2:]) + b"\n"
+        _, whole, _ = self.listed("-j", 1, "--files-from", "-", *files[:2], list_bytes=names)
+        merged = []
+        for shard in range(4):
+            with self.subTest(shard=shard):
+                _, reports, _ = self.listed("-j", 2, "--shard", f"{shard}/4", "--files-from", "-",
+                                            *files[:2], list_bytes=names)
+                self.assertEqual([r["position"] for r in reports],
+                                 list(range(shard, len(files), 4)))
+                merged += reports
+                done = subprocess.run([TOOL, "--shard", f"{shard}/4", "--files-from", "-",
+                                       *map(str, files[:2])], input=names, capture_output=True,
+                                      timeout=60)
+                self.assertRegex(done.stdout.decode().splitlines()[-1],
+                                 rf"^shard {shard} of 4, {len(reports)} files: ")
+        self.assertEqual(sorted(merged, key=lambda r: r["position"]), whole)
+
+    def test_a_list_that_does_not_read(self):
+        for name, make in (("missing.txt", lambda path: None), ("folder", os.mkdir)):
+            with self.subTest(name):
+                path = self.folder / name
+                make(path)
+                status, out, err = run("--files-from", path, SAMPLES / "cube.ply")
+                self.assertEqual(status, STATUS.Usage)
+                self.assertEqual(out.splitlines()[:1], [] if name == "missing.txt" else [str(SAMPLES / "cube.ply")])
+                self.assertRegex(err, rf"^morviply: the list of files {re.escape(str(path))} "
+                                      r"(does not open|cannot be read on after 0 paths): ")
+
+    def test_progress_counts_the_files_of_a_list(self):
+        # The list's length is known only at its end: files done, no bar.
+        names = f"{SAMPLES / 'cube.ply'}\n{SAMPLES / 'prism.ply'}\n".encode()
+        done = subprocess.run([TOOL, "--json", "--progress", "-j", "2", "--files-from", "-"],
+                              input=names, capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, STATUS.Read)
+        err = done.stderr.decode()
+        self.assertIn("2 files done, 0 reading", err)
+        self.assertNotIn("%", err)
+        self.assertRegex(err, r"\r *\r$")
+
+    def first_line(self, tool):
+        """The first line of the tool's output; a tool that waits for the
+        end of its list writes none, and fails here rather than hang."""
+        ready, _, _ = select.select([tool.stdout], [], [], 60)
+        if not ready:
+            tool.kill()
+            tool.communicate()
+            self.fail("no report while the list was still being written")
+        return tool.stdout.readline()
+
+    def test_the_first_file_is_read_before_the_list_ends(self):
+        # The first report comes while the list's writer still holds the
+        # pipe open: the tool reads as the list comes, not after its end.
+        tool = subprocess.Popen([TOOL, "--json", "-j", "4", "--files-from", "-"],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        tool.stdin.write(f"{SAMPLES / 'cube.ply'}\n".encode())
+        tool.stdin.flush()
+        first = json.loads(self.first_line(tool))
+        self.assertReport(first, file=str(SAMPLES / "cube.ply"), position=0, read=True)
+        out, _ = tool.communicate(f"{SAMPLES / 'prism.ply'}\n".encode(), timeout=60)
+        self.assertEqual(tool.returncode, STATUS.Read)
+        self.assertEqual([json.loads(line)["position"] for line in out.splitlines()], [1])
+
+    def test_ctrl_c_while_the_list_is_silent(self):
+        tool = subprocess.Popen([TOOL, "--files-from", "-"], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        tool.stdin.write(f"{SAMPLES / 'cube.ply'}\n".encode())
+        tool.stdin.flush()
+        # Once the first report is out, the tool waits for the next path.
+        self.assertEqual(self.first_line(tool).decode(), f"{SAMPLES / 'cube.ply'}\n")
+        # The pipe stays open: the tool ends on the signal, not on the list's end.
+        tool.send_signal(signal.SIGINT)
+        try:
+            tool.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            tool.kill()
+            tool.wait()
+            self.fail("Ctrl-C did not end the wait for the list")
+        out = tool.stdout.read().decode()
+        tool.stdin.close()
+        tool.stdout.close()
+        tool.stderr.close()
+        self.assertEqual(tool.returncode, STATUS.Interrupted)
+        self.assertRegex(out.splitlines()[-1], r"^1 files: 1 read, 0 failed, ")
+
+
 class Header(ToolTest):
     def listing(self, content, name="file.ply"):
         status, [report], _ = run("--json", "--header", self.write(name, content))
@@ -1136,7 +1271,7 @@ if __name__ == "__main__":
     STATUS = exit_statuses.by_name(TOOL)
     KEYS, ERROR_KEYS = report_keys()
     DUMP_KEYS, _ = report_keys("--dump")
-    ALL_KEYS, _ = report_keys("--header", "--dump")
+    ALL_KEYS, _ = report_keys("--shard", "0/1", "--header", "--dump")
     corpus = SAMPLES.resolve().parent.parent / "shared" / "corpus" / "files"
     CORPUS = corpus if corpus.is_dir() else None
     result = unittest.main(argv=[sys.argv[0]] + sys.argv[3:], exit=False).result

@@ -31,10 +31,16 @@ std::vector<std::uintmax_t> SizesOf (const std::vector<std::string>& theFiles)
 
 RunProgress::RunProgress (const std::vector<std::string>& theFiles, std::size_t theThreads)
     : mySizes (SizesOf (theFiles)),
+      myIsCounted (true),
       myBytes (std::accumulate (mySizes.begin(), mySizes.end(), std::uintmax_t (0))),
       myReaders (new Reader[theThreads]),
       myThreads (theThreads),
       myBar (std::string(), myBytes)
+{}
+
+RunProgress::RunProgress (std::size_t theThreads)
+    : myIsCounted (false), myBytes (0), myReaders (new Reader[theThreads]), myThreads (theThreads),
+      myBar (std::string(), 0)
 {}
 
 RunProgress::~RunProgress()
@@ -55,7 +61,9 @@ void RunProgress::Done (std::size_t theFile, std::size_t theThread)
 {
     // The file's bytes move from its reader to the done ones: drawn in
     // between, they may count twice, which the bar's bound hides.
-    myBytesDone.fetch_add (mySizes[theFile], std::memory_order_relaxed);
+    if (myIsCounted) {
+        myBytesDone.fetch_add (mySizes[theFile], std::memory_order_relaxed);
+    }
     myDone.fetch_add (1, std::memory_order_relaxed);
     Reader& aReader = myReaders[theThread];
     aReader.IsBusy.store (false, std::memory_order_relaxed);
@@ -78,6 +86,11 @@ void RunProgress::Show()
     }
     myLastDraw = aNow;
     myIsDrawn = true;
+    if (!myIsCounted) {
+        myBar.SetLabel (std::to_string (aDone) + " files done,");
+        myBar.ShowPhase (std::to_string (aReading) + " reading");
+        return;
+    }
     // Files without bytes (that do not exist, say) count by their number.
     const double aPercent = myBytes > 0 ? 100.0 * static_cast<double> (std::min (aBytes, myBytes))
                                               / static_cast<double> (myBytes)

@@ -26,6 +26,10 @@ public:
     // are taken now.
     RunProgress (const std::vector<std::string>& theFiles, std::size_t theThreads);
 
+    // For files that come from a list as the run goes (--files-from), whose
+    // count is not known before its end: the line counts them, with no bar.
+    explicit RunProgress (std::size_t theThreads);
+
     // Wipes the line.
     ~RunProgress();
 
@@ -56,7 +60,8 @@ private:
         std::atomic<std::uintmax_t> BytesRead {0};
     };
 
-    std::vector<std::uintmax_t> mySizes;
+    std::vector<std::uintmax_t> mySizes;    // empty for files from a list
+    bool myIsCounted;
     std::uintmax_t myBytes;
     std::unique_ptr<Reader[]> myReaders;
     std::size_t myThreads;

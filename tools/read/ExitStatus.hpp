@@ -24,7 +24,7 @@ struct Row
 inline constexpr Row Table[] = {
     {Read, "Read", "every file was read whole"},
     {NotRead, "NotRead", "a file did not open, or its read was cancelled (--cancel-at)"},
-    {Usage, "Usage", "a usage error, or the plug-in does not load"},
+    {Usage, "Usage", "a usage error, the plug-in does not load, or the list of files (--files-from) does not read"},
     {Error, "Error", "a read or the conversion of a model raised an error"},
     {NotRecognized, "NotRecognized", "a file is not one the plug-in reads (its name does not end in \".ply\")"},
     {Interrupted, "Interrupted",

@@ -116,10 +116,13 @@ Json ErrorJson (const ReadOutcome& theOutcome)
 } // namespace
 
 Json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theListHeader,
-                 const std::optional<HeaderUse>& theHeader, bool theDump)
+                 const std::optional<HeaderUse>& theHeader, bool theDump, std::optional<std::size_t> thePosition)
 {
     Json aReport;
     aReport["file"] = theOutcome.File;
+    if (thePosition) {
+        aReport["position"] = *thePosition;
+    }
     aReport["recognized"] = theOutcome.Recognized;
     aReport["read"] = theOutcome.Read ? Json (*theOutcome.Read) : Json();
     aReport["cancelled"] = theOutcome.Canceled;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 
 namespace morviply {
@@ -16,8 +17,10 @@ namespace morviply {
 // the tool's test checks against what this writes. The output is the same from
 // run to run, so no times: the text report gives those. `theListHeader`
 // adds "header" (`theHeader`, null when the header does not parse),
-// `theDump` the model's data, as the triangle sets hold them.
+// `theDump` the model's data, as the triangle sets hold them; `thePosition`
+// (of the file in the whole list, with a list or a shard) adds "position".
 nlohmann::ordered_json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theListHeader,
-                                   const std::optional<HeaderUse>& theHeader, bool theDump);
+                                   const std::optional<HeaderUse>& theHeader, bool theDump,
+                                   std::optional<std::size_t> thePosition);
 
 } // namespace morviply

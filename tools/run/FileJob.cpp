@@ -30,7 +30,8 @@ std::optional<HeaderUse> ListHeader (const ReadOutcome& theOutcome)
     return HeaderUse::Make (*theOutcome.Header->Model, aRefusal);
 }
 
-void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options& theOptions)
+void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options& theOptions,
+             std::optional<std::size_t> thePosition)
 {
     const ModelSummary aSummary (theOutcome.Model);
     const std::optional<HeaderUse> aHeader = theOptions.Header ? ListHeader (theOutcome) : std::nullopt;
@@ -38,7 +39,7 @@ void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options
     std::ostringstream anErrors;
     if (theOptions.Json) {
         // File names need not be valid UTF-8; JSON text must be.
-        anOut << JsonReport (theOutcome, aSummary, theOptions.Header, aHeader, theOptions.Dump)
+        anOut << JsonReport (theOutcome, aSummary, theOptions.Header, aHeader, theOptions.Dump, thePosition)
                      .dump (-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
               << '\n';
     } else {
@@ -63,11 +64,12 @@ void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options
 } // namespace
 
 FileReport FileJob::Run (morvi::Base_ConverterExportedFactory& theFactory, const Options& theOptions,
-                         const std::string& theFile, const ReadMonitor::Settings& theSettings)
+                         const std::string& theFile, std::optional<std::size_t> thePosition,
+                         const ReadMonitor::Settings& theSettings)
 {
     FileReport aReport;
     try {
-        Report (aReport, FileImport::Run (theFactory, theFile, theSettings), theOptions);
+        Report (aReport, FileImport::Run (theFactory, theFile, theSettings), theOptions, thePosition);
     } catch (...) {
         aReport.Failure = std::current_exception();
     }

@@ -9,6 +9,8 @@
 
 #include "host/Base_ConverterExportedFactory.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace morviply {
@@ -18,9 +20,11 @@ class FileJob
 public:
     // Never throws: an error that keeps the report from being made is the
     // report's Failure. May run on any thread, beside other jobs on the
-    // same factory.
+    // same factory. `thePosition` is the file's in the whole list, given
+    // with a list or a shard.
     static FileReport Run (morvi::Base_ConverterExportedFactory& theFactory, const Options& theOptions,
-                           const std::string& theFile, const ReadMonitor::Settings& theSettings);
+                           const std::string& theFile, std::optional<std::size_t> thePosition,
+                           const ReadMonitor::Settings& theSettings);
 };
 
 } // namespace morviply

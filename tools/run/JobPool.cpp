@@ -1,12 +1,16 @@
 #include "tools/run/JobPool.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace morviply {
 
-JobPool::JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd)
-    : myJobs (theJobs), myJob (std::move (theJob)), myStop (std::move (theStop)), myEnd (std::move (theEnd))
+JobPool::JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd)
+    : mySource (std::move (theSource)),
+      myJob (std::move (theJob)),
+      myStop (std::move (theStop)),
+      myEnd (std::move (theEnd))
 {
     const std::size_t aThreads = std::max<std::size_t> (theThreads, 1);
     myRunning = aThreads;
@@ -37,17 +41,19 @@ JobPool::~JobPool()
 void JobPool::Work (std::size_t theThread)
 {
     for (;;) {
-        std::size_t aJob = myJobs;
+        std::optional<std::size_t> aJob;
         if (!myIsStopped && !myStop()) {
             const std::lock_guard<std::mutex> aLock (myMutex);
-            if (myTaken < myJobs) {
+            if (!myIsExhausted && mySource (myTaken, theThread)) {
                 aJob = myTaken++;
+            } else {
+                myIsExhausted = true;
             }
         }
-        if (aJob == myJobs) {
+        if (!aJob) {
             break;
         }
-        myJob (aJob, theThread);
+        myJob (*aJob, theThread);
     }
     std::size_t aTaken = 0;
     {

@@ -1,6 +1,6 @@
-// Threads that work through numbered jobs: each thread takes the lowest job
-// not yet taken, so that jobs start in the order of their numbers, until
-// every job is taken or the pool is told to start no more.
+// Threads that work through numbered jobs: each thread takes the next job
+// from the pool's source, so that jobs start in the order of their numbers,
+// until the source has no more or the pool is told to start no more.
 #pragma once
 
 #include <atomic>
@@ -21,14 +21,21 @@ public:
     // Asked on a thread before it takes a job: true ends that thread.
     using Stop = std::function<bool()>;
 
+    // Asked on thread `theThread`, by one thread at a time, for job
+    // `theJob` (0, 1, … in the order they are taken) before it runs: false
+    // when there is none, after which no job is asked for. It may wait for
+    // the job to come (the next line of a list being written), and must not
+    // throw.
+    using Source = std::function<bool (std::size_t theJob, std::size_t theThread)>;
+
     // Told, on the last thread to end, how many jobs were taken: jobs
     // 0 … theTaken - 1 have run, and no other job will.
     using End = std::function<void (std::size_t theTaken)>;
 
-    // Starts `theThreads` threads (at least one) over jobs 0 … theJobs - 1;
-    // throws std::system_error when a thread cannot start, after the others
-    // have ended. A job must not throw.
-    JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd);
+    // Starts `theThreads` threads (at least one) over the jobs of
+    // `theSource`; throws std::system_error when a thread cannot start,
+    // after the others have ended. A job must not throw.
+    JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd);
 
     // Lets the jobs that run end, starts none after them, and waits for the
     // threads.
@@ -40,14 +47,15 @@ public:
 private:
     void Work (std::size_t theThread);
 
-    const std::size_t myJobs;
+    const Source mySource;
     const Job myJob;
     const Stop myStop;
     const End myEnd;
     std::atomic<bool> myIsStopped {false};
     std::mutex myMutex;
-    std::size_t myTaken = 0;        // guarded by myMutex
-    std::size_t myRunning = 0;      // threads not yet ended; guarded by myMutex
+    std::size_t myTaken = 0;        // guarded by myMutex, as are the two below
+    bool myIsExhausted = false;
+    std::size_t myRunning = 0;      // threads not yet ended
     std::vector<std::thread> myThreads;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/read/ReadOutcome.hpp"
+#include "tools/run/Shard.hpp"
 
 #include <optional>
 #include <string>
@@ -45,7 +46,17 @@ public:
     std::string Png;
     int Size = 512;
 
+    // The files of the command line, read before those of the list.
     std::vector<std::string> Files;
+
+    // The list of further files (--files-from): a path, or "-" for standard
+    // input; nothing for none. Its paths are apart by NUL bytes with --null,
+    // else by line ends.
+    std::optional<std::string> FilesFrom;
+    bool Null = false;
+
+    // Only the files of this part of the whole list.
+    std::optional<morviply::Shard> Shard;
 };
 
 } // namespace morviply
