@@ -32,6 +32,12 @@ public:
                                         const char* theWhat, PLYSchema_Format theFormat);
     static std::string Redeclared (const PLYSchema_Element& theElement);
 
+    // What a writer of the file can do about a scalar slot's property that
+    // has no reader, from the type table: empty where the table says
+    // nothing more. `theReadsFloat` for a slot read as a float.
+    static std::string ScalarRemedy (const PLYSchema_Property& theProperty, bool theReadsFloat,
+                                     PLYSchema_Format theFormat);
+
     // A value or property passed over where the data ends or is malformed,
     // before the body loop names the record.
     static std::string ValueCut (uint64_t theWidth);

@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 namespace morvi {
@@ -64,7 +65,8 @@ public:
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
         if (!theReader || aDeclared.IsList) {
-            myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat);
+            myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat,
+                                          std::is_same<Reader, PLYRM_BaseFloatReader>::value);
         }
         myReads.push_back (aProperty);
     }

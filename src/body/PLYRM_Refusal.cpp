@@ -36,10 +36,11 @@ void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t t
 }
 
 void PLYRM_Refusal::NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty,
-                                        PLYSchema_Format theFormat)
+                                        PLYSchema_Format theFormat, bool theReadsFloat)
 {
     const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
-    NoteProperty (theElement, theProperty, "type", PLYSchema_DeclaredType (aProperty), "no reader", theFormat);
+    NoteProperty (theElement, theProperty, "type", PLYSchema_DeclaredType (aProperty), "no reader", theFormat,
+                  PLYRM_BodyMessage::ScalarRemedy (aProperty, theReadsFloat, theFormat));
 }
 
 void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty,
@@ -87,9 +88,11 @@ void PLYRM_Refusal::Note (const std::string& theMessage, PLY_ErrorKind theKind,
 }
 
 void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                                  const std::string& theType, const char* theWhat, PLYSchema_Format theFormat)
+                                  const std::string& theType, const char* theWhat, PLYSchema_Format theFormat,
+                                  const std::string& theRemedy)
 {
-    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat),
+    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat)
+              + theRemedy,
           PLY_ErrorKind::UnsupportedType, theElement, theProperty);
 }
 

@@ -42,8 +42,10 @@ public:
                        const Base_String& theTypeWord, PLYSchema_Format theFormat);
 
     // A scalar slot whose property, as declared ("list uchar int" for a
-    // list), has no reader in the format.
-    void NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
+    // list), has no reader in the format; `theReadsFloat` for a slot read
+    // as a float (a coordinate), whose rule the message then says.
+    void NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat,
+                             bool theReadsFloat);
 
     // A list slot whose line declares a scalar.
     void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
@@ -63,7 +65,8 @@ private:
     void Note (const std::string& theMessage, PLY_ErrorKind theKind, const PLYSchema_Element& theElement,
                int32_t theProperty);
     void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                       const std::string& theType, const char* theWhat, PLYSchema_Format theFormat);
+                       const std::string& theType, const char* theWhat, PLYSchema_Format theFormat,
+                       const std::string& theRemedy = std::string());
 
     bool myIsSet = false;
     std::string myMessage;

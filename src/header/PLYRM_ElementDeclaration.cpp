@@ -1,5 +1,7 @@
 #include "header/PLYRM_ElementDeclaration.hpp"
 
+#include "schema/PLYSchema_Words.hpp"
+
 #include "PLYRM_ReadError.hpp"
 
 #include <string>
@@ -35,7 +37,7 @@ uint64_t PLYRM_ElementDeclaration::NextLine (const boost::string_view& theText, 
     const uint64_t aTerminator = Contents.find (LineTerminator, aText + theIndex);
     if (aTerminator == boost::string_view::npos) {
         throw PLYRM_ReadError ("Missing line terminator in element \""
-                                   + std::string (Name.data(), Name.size()) + "\"",
+                                   + PLYSchema_Text (Name) + "\"",
                                aText + theIndex);
     }
     return aTerminator + 1 - aText;
