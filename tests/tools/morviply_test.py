@@ -839,6 +839,40 @@ class Warnings(ToolTest):
             self.assertIn('element "tristrips", 1 record, is passed over: the reader reads vertex '
                           'and face elements', igea["warnings"])
 
+    def test_header_that_reads_otherwise_than_it_looks(self):
+        # A count is read by its leading digits, and a format that no reader
+        # knows leaves a file without records empty: both read, with a word.
+        xyz = "property float x\nproperty float y\nproperty float z\n"
+        cases = [
+            ("a count with more than digits", f"ply\nformat ascii 1.0\nelement vertex 0x10\n{xyz}end_header\n",
+             ['vertex: the count "0x10" is read as 0, its leading digits; write the count as digits alone']),
+            ("a count of a float", f"ply\nformat ascii 1.0\nelement vertex 1.0\n{xyz}end_header\n0 0 0\n",
+             ['vertex: the count "1.0" is read as 1, its leading digits; write the count as digits alone']),
+            ("plain counts", f"ply\nformat ascii 1.0\nelement vertex 1\n{xyz}end_header\n0 0 0\n", []),
+            ("an unknown format without records",
+             f"ply\nformat ascii2 1.0\nelement vertex 0\n{xyz}end_header\n",
+             ['the header names no known format, and no element that is read has records, so the file '
+              'reads as an empty model; write "format ascii 1.0", "format binary_little_endian 1.0" or '
+              '"format binary_big_endian 1.0"']),
+        ]
+        for name, content, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.warnings(content), expected)
+
+    def test_names_from_the_file_reach_the_terminal_escaped(self):
+        # A name that would clear the screen and retitle the window, in the
+        # error, in a warning and in the header listing alike.
+        name = "\x1b[2J\x1b]0;owned\x07z"
+        content = vertex_file(["float x", f"float {name}", "float z"], "0 q 0")
+        path = self.write("file.ply", content.encode("latin-1"))
+        status, out, err = run("--header", path)
+        self.assertEqual(status, STATUS.Error)
+        for text in (out, err):
+            self.assertNotIn("\x1b", text)
+            self.assertNotIn("\x07", text)
+        self.assertIn('"\\x1b[2J\\x1b]0;owned\\x07z"', err)
+        self.assertIn('"\\x1b[2J\\x1b]0;owned\\x07z"', out)
+
     def test_text_report_carries_the_warnings(self):
         path = self.write("file.ply", vertex_file(["float a", "float b", "float c"], "0 0 0"))
         _, out, _ = run(path)
@@ -942,6 +976,19 @@ class Errors(ToolTest):
                 place = (f", line {row['header_line']} `{row['header_text']}`"
                          if row["header_line"] != "-" else "")
                 self.assertTrue(err.startswith(f"morviply: {path}: {row['kind']}{place}: "), err)
+
+    def test_a_keyword_in_a_comment_is_hinted_at(self):
+        content = ("ply\nformat ascii 1.0\ncomment the element list\nelement vertex 1\nproperty float x\n"
+                   "property float y\nproperty float z\nend_header\n0 0 0\n")
+        status, _, err = run(self.write("file.ply", content))
+        self.assertEqual(status, STATUS.Error)
+        self.assertTrue(err.startswith("morviply: "), err)
+        self.assertIn("malformed header, line 3 `comment the element list`: ", err)
+        self.assertIn("a word of this comment line", err)
+        # A failing line that is no comment gets no hint.
+        status, _, err = run(self.write("other.ply", content.replace("comment the element list\n", "")
+                                        .replace("vertex 1", "vertex x")))
+        self.assertNotIn("comment", err)
 
     def test_open_failures_say_why(self):
         directory = self.folder / "folder.ply"

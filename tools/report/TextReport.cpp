@@ -139,7 +139,12 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
         if (theOutcome.ErrorStep == ReadOutcome::Step::Conversion) {
             theErrors << " in the conversion of the model";
         }
-        theErrors << ": " << theOutcome.ErrorMessage() << std::endl;
+        theErrors << ": " << theOutcome.ErrorMessage();
+        const std::string aHint = theOutcome.Error->Hint();
+        if (!aHint.empty()) {
+            theErrors << "; " << aHint;
+        }
+        theErrors << std::endl;
     } else if (theOutcome.NotOpened) {
         theErrors << aFile << theOutcome.NotOpened->Kind << ": " << theOutcome.NotOpened->Message << std::endl;
         return;
