@@ -24,8 +24,14 @@ std::string PLYRM_BodyMessage::NoFormat (const PLYSchema_Element& theElement)
 }
 
 std::string PLYRM_BodyMessage::Unbound (const PLYSchema_Element& theElement, const char* theSlotName,
-                                        int theSlotNumber, PLYSchema_Format theFormat)
+                                        int theSlotNumber, PLYSchema_Format theFormat, bool theIsComment)
 {
+    if (theIsComment) {
+        return ElementPart (theElement) + ": no property line declares " + theSlotName + ": line "
+               + std::to_string (theSlotNumber)
+               + " of the element is a comment line, which takes the slot as a property line would; move the "
+                 "comment above the \"element\" line";
+    }
     return ElementPart (theElement) + ": no property line declares " + theSlotName + " (line "
            + std::to_string (theSlotNumber) + " of the element), so it has no reader in format "
            + PLYSchema_FormatWord (theFormat);

@@ -24,7 +24,7 @@ public:
     // Refusals, found while the readers of an element are chosen.
     static std::string NoFormat (const PLYSchema_Element& theElement);
     static std::string Unbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
-                                PLYSchema_Format theFormat);
+                                PLYSchema_Format theFormat, bool theIsComment);
     // `theWhat`: "no reader", "no list reader", "no known width", "no count
     // reader"; `theTypeKind`: "type", "count type", "item type".
     static std::string PropertyRefused (const PLYSchema_Element& theElement, int32_t theProperty,

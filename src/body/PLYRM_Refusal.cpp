@@ -23,9 +23,10 @@ void PLYRM_Refusal::NoteNoFormat (const PLYSchema_Element& theElement)
 }
 
 void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
-                                 PLYSchema_Format theFormat)
+                                 PLYSchema_Format theFormat, bool theIsComment)
 {
-    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat), PLY_ErrorKind::UnsupportedLayout,
+    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat, theIsComment),
+          PLY_ErrorKind::UnsupportedLayout,
           theElement, -1);
 }
 

@@ -33,8 +33,9 @@ public:
 
     // No property line fills the slot `theSlotName`, the `theSlotNumber`-th
     // line of the element (a comment line there, or too few lines).
+    // `theIsComment` when a comment line there took the slot.
     void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
-                      PLYSchema_Format theFormat);
+                      PLYSchema_Format theFormat, bool theIsComment);
 
     // The property's `theTypeKind` ("count type", "item type") has no reader
     // in the format.

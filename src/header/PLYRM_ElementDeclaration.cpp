@@ -31,6 +31,15 @@ int32_t PLYRM_ElementDeclaration::PropertyAt (const boost::string_view& theText,
     return -1;
 }
 
+void PLYRM_ElementDeclaration::FillSlot (const boost::string_view& theText, uint64_t theIndex,
+                                         PLYSchema_Element& theElement) const
+{
+    const int32_t aProperty = PropertyAt (theText, theIndex);
+    theElement.SlotProperties.push_back (aProperty);
+    const boost::string_view aLine = theIndex < theText.size() ? theText.substr (theIndex) : boost::string_view();
+    theElement.SlotComments.push_back (aProperty < 0 && (aLine.starts_with ("comment") || aLine.starts_with ("obj_info")));
+}
+
 uint64_t PLYRM_ElementDeclaration::NextLine (const boost::string_view& theText, uint64_t theIndex) const
 {
     const uint64_t aText = static_cast<uint64_t> (theText.data() - Contents.data());

@@ -224,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P (
                           "types",
                           84),
                  0},
+        Failure {"CommentLineInACoordinateSlot",
+                 "ply\nformat ascii 1.0\nelement vertex 1\ncomment made by hand\nproperty float x\n"
+                 "property float y\nproperty float z\nend_header\n0 0 0\n",
+                 theReadError,
+                 Message ("Element \"vertex\": no property line declares x: line 1 of the element is a comment "
+                          "line, which takes the slot as a property line would; move the comment above the "
+                          "\"element\" line",
+                          21),
+                 0},
         Failure {"NoFormatLine",
                  "ply\nelement vertex 1\nproperty float x\nproperty float y\nproperty float z\nend_header\n0 0 0\n",
                  theReadError,

@@ -761,6 +761,20 @@ class Header(ToolTest):
         self.assertEqual(x["use"], "refused")
         self.assertIn('"x"', x["reason"])
 
+    def test_a_comment_line_is_shown_in_the_slot_it_takes(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 1\ncomment made by hand\nproperty float x\n"
+                   "property float y\nproperty float z\nend_header\n0 0 0\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, STATUS.Error)
+        [vertex] = header["elements"]
+        self.assertIn("no property line declares x: line 1 of the element is a comment line", vertex["reason"])
+        comment, x, y, _ = vertex["properties"]
+        self.assertEqual((comment["type"], comment["slot"]), ("comment", "x"))
+        self.assertEqual((x["name"], x["use"], y["use"]), ("x", "y", "z"))
+        _, out, _ = run("--header", self.write("file.ply", content))
+        self.assertRegex(out, r"\n +-  comment \(comment line\) +passed over: a comment line takes the line of x")
+        self.assertRegex(out, r"\n +1  float x +y\n")
+
     def test_a_scalar_line_where_a_list_is_read_is_passed_over(self):
         content = ("ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
                    "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
