@@ -48,6 +48,11 @@ public class Base_ProgressStatus implements AutoCloseable {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_Cancel(status, this));
     }
 
+    /**
+     * Whether a cancellation was asked since the last {@link #Reset()}.
+     *
+     * @return true once {@link #Cancel()} was called
+     */
     public boolean WasCanceled() {
         return handle.call(status -> MorviCoreJNI.Base_ProgressStatus_WasCanceled(status, this));
     }
@@ -57,7 +62,11 @@ public class Base_ProgressStatus implements AutoCloseable {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_Reset(status, this));
     }
 
-    /** The value reached, from 0 to 100. */
+    /**
+     * The value reached, from 0 to 100.
+     *
+     * @return the value
+     */
     public double Value() {
         return handle.call(status -> MorviCoreJNI.Base_ProgressStatus_Value(status, this));
     }
@@ -67,6 +76,8 @@ public class Base_ProgressStatus implements AutoCloseable {
      * it has moved on by at least 0.05 and when it reaches 100; null removes
      * the observer. An exception that the observer throws cancels the read,
      * and ReadFile throws it. The observer lasts as long as this handle.
+     *
+     * @param observer takes the value; null for none
      */
     public void SetObserver(DoubleConsumer observer) {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_SetObserver(status, this, observer));
