@@ -61,6 +61,7 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     OrderedQueue<FileReport> aReports (theWaitingReportBytes);
     int aStatus = ExitStatus::Read;
     RunTotals aTotals;
+    const std::chrono::steady_clock::time_point aStart = std::chrono::steady_clock::now();
     {
         // Ctrl-C: the reads in progress are cancelled by their monitors, and
         // no further file is started.
@@ -109,7 +110,8 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
         aStatus = ExitStatus::Interrupted;
     }
     if (!theOptions.Json && aFiles.size() > 1) {
-        std::cout << aTotals.Line (aFiles.size()) << std::endl;
+        const std::chrono::duration<double> aWall = std::chrono::steady_clock::now() - aStart;
+        std::cout << aTotals.Line (aFiles.size(), aWall.count(), aThreads) << std::endl;
     }
     return aStatus;
 }

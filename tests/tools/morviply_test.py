@@ -501,7 +501,9 @@ def ascii_vertices(count):
 
 
 def without_times(text):
-    """The text report without its times, which change from run to run."""
+    """The text report without its times, which change from run to run, and
+    without the summary's sum of the reads on several threads."""
+    text = re.sub(r" \([0-9.e+-]+ m?s of reads on \d+ threads\)$", "", text, flags=re.M)
     return re.sub(r"[0-9.e+-]+ (m?s|MB/s)", "TIME", text)
 
 
@@ -1140,10 +1142,16 @@ class Version(ToolTest):
 class Summary(ToolTest):
     def test_last_line_sums_up_several_files(self):
         missing = self.folder / "missing.ply"
-        status, out, _ = run(SAMPLES / "cube.ply", SAMPLES / "prism.ply", missing)
+        status, out, _ = run("-j", "1", SAMPLES / "cube.ply", SAMPLES / "prism.ply", missing)
         self.assertEqual(status, STATUS.NotRead)
         self.assertRegex(out.splitlines()[-1],
                          r"^3 files: 2 read, 1 failed, 18 points, 13 polygons, [0-9.e+-]+ m?s$")
+        # Files read at the same time: the run's time, then the sum of the
+        # reads, said to be that.
+        status, out, _ = run("-j", "2", SAMPLES / "cube.ply", SAMPLES / "prism.ply")
+        self.assertRegex(out.splitlines()[-1],
+                         r"^2 files: 2 read, 0 failed, 18 points, 13 polygons, [0-9.e+-]+ m?s "
+                         r"\([0-9.e+-]+ m?s of reads on 2 threads\)$")
 
     def test_no_summary_for_one_file_or_in_json(self):
         for arguments in ([SAMPLES / "cube.ply"], ["--json", SAMPLES / "cube.ply", SAMPLES / "prism.ply"]):
