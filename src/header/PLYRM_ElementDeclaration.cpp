@@ -37,7 +37,8 @@ void PLYRM_ElementDeclaration::FillSlot (const boost::string_view& theText, uint
     const int32_t aProperty = PropertyAt (theText, theIndex);
     theElement.SlotProperties.push_back (aProperty);
     const boost::string_view aLine = theIndex < theText.size() ? theText.substr (theIndex) : boost::string_view();
-    theElement.SlotComments.push_back (aProperty < 0 && (aLine.starts_with ("comment") || aLine.starts_with ("obj_info")));
+    const bool isComment = aLine.starts_with ("comment") || aLine.starts_with ("obj_info");
+    theElement.SlotComments.push_back (aProperty < 0 && isComment);
 }
 
 uint64_t PLYRM_ElementDeclaration::NextLine (const boost::string_view& theText, uint64_t theIndex) const

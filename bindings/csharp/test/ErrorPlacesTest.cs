@@ -29,7 +29,8 @@ static class ErrorPlacesTest {
            () => MalformedToken("1 2\0\t 3\n", "\"2\\x00\\t\"")),
       Case("a token of 20 MB: the malformed value, quoted by its start and length",
            () => MalformedToken("1 " + new string('7', 20 << 20) + "x 3\n", "(20971521 bytes)")),
-      Case("a property name of 100 KiB: the message and the name carry its first bytes and its length", LongPropertyName),
+      Case("a property name of 100 KiB: the message and the name carry its first bytes and its length",
+           LongPropertyName),
     };
     if (Environment.GetEnvironmentVariable("MORVIPLY_TOKEN_PAST_2GIB") != null) {
       cases.Add(Case("a token past 2^31 bytes: the malformed value, quoted by its start and length", TokenPast2GiB));
