@@ -162,7 +162,11 @@ void PLYRM_HeaderParser::ReadElement (const boost::string_view& theSection,
 {
     PLYRM_ElementDeclaration aDeclaration;
     aDeclaration.LineTerminator = LineTerminator;
-    aDeclaration.Offset = OffsetIn (theContents, theSection);
+    // Placed at its line's first byte, as every header place is, also where
+    // the section begins at an "element" inside a comment line.
+    const uint64_t aSection = OffsetIn (theContents, theSection);
+    const uint64_t aBreak = aSection == 0 ? theNone : theContents.rfind (LineTerminator, aSection - 1);
+    aDeclaration.Offset = aBreak == theNone ? 0 : aBreak + 1;
     aDeclaration.Contents = theContents;
     uint64_t anIndex = 0;
     aDeclaration.Name = ReadWord (theSection, anIndex);
