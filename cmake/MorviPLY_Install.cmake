@@ -49,7 +49,10 @@ endif()
 # The README and the guides keep their places relative to one another, so
 # that the links between them hold where they are installed.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs ${PROJECT_SOURCE_DIR}/examples
+# The guides' commands read the samples and build the example programs where
+# they are installed.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/samples
   DESTINATION ${MORVIPLY_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/bindings/README.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR}/bindings)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/bindings/examples DESTINATION ${MORVIPLY_INSTALL_DOCDIR}/bindings)
 install(FILES ${PROJECT_SOURCE_DIR}/bench/README.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR}/bench)

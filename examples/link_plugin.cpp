@@ -22,9 +22,8 @@ int main (int argc, char* argv[])
         aReader.Transfer (aModel);
     } catch (const std::exception& theError) {
         // Whatever its class, the error tells its kind and where it was
-        // found: "data ends early, element "vertex", record 3 of 8, ...".
-        const morvi::PLY_ErrorPlace aPlace = morvi::PLY_ErrorPlaceOf (theError);
-        std::cerr << argv[1] << ": " << morvi::to_string (aPlace) << ": " << theError.what() << '\n';
+        // found: "data ends early: Element "vertex", record 3 of 8, ...".
+        std::cerr << argv[1] << ": " << morvi::PLY_ErrorText (theError) << '\n';
         return 1;
     }
 

@@ -1,6 +1,7 @@
 // Loads the plug-in at run time, as a host loads its converters, and reads a
 // PLY file through it: load_plugin PLUGIN FILE.ply
 // (On Windows: LoadLibraryW, GetProcAddress and FreeLibrary in the same places.)
+#include <PLY_ErrorPlace.hpp>
 #include <host/Base_ConverterExportedFactory.hpp>
 #include <host/ModelData_Model.hpp>
 
@@ -30,7 +31,8 @@ int Read (Base_CreateConverterFactoryFunction theCreate, const char* theFile)
         }
         aReader->Transfer (aModel);
     } catch (const std::exception& theError) {
-        std::cerr << theFile << ": " << theError.what() << '\n';
+        // Its kind and place first: "malformed value: Element ...".
+        std::cerr << theFile << ": " << morvi::PLY_ErrorText (theError) << '\n';
         return 1;
     }
 

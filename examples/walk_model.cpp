@@ -1,6 +1,7 @@
 // Reads a PLY file and walks the mesh it gives: every point, then every
 // polygon with the points of its corners and their colours:
 // walk_model FILE.ply
+#include <PLY_ErrorPlace.hpp>
 #include <PLY_Reader.hpp>
 #include <host/ModelData_Model.hpp>
 
@@ -67,7 +68,7 @@ int main (int argc, char* argv[])
         // The reader adds one part, whose representation holds the mesh.
         Walk (aModel.Root (0).Representation().PolyShape());
     } catch (const std::exception& theError) {
-        std::cerr << argv[1] << ": " << theError.what() << '\n';
+        std::cerr << argv[1] << ": " << morvi::PLY_ErrorText (theError) << '\n';
         return 1;
     }
     return 0;

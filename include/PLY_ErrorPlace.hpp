@@ -159,4 +159,22 @@ inline std::string to_string (const PLY_ErrorPlace& thePlace)
     return aText;
 }
 
+// The error for a person to read, its kind and place first: "malformed
+// header, header line 4 `element vertex  3`: bad lexical cast: ...". The
+// plug-in's own messages name the body's place themselves; the header line is
+// added, since an error of Boost's, raised for a header line, names none.
+// An error that carries no place gives its message alone.
+inline std::string PLY_ErrorText (const std::exception& theError)
+{
+    const PLY_ErrorPlace aPlace = PLY_ErrorPlaceOf (theError);
+    if (aPlace.Kind == PLY_ErrorKind::Unknown) {
+        return theError.what();
+    }
+    std::string aText = PLY_ErrorKindWord (aPlace.Kind);
+    if (aPlace.HeaderLine) {
+        aText += ", header line " + std::to_string (*aPlace.HeaderLine) + " `" + aPlace.HeaderText.value_or ("") + "`";
+    }
+    return aText + ": " + theError.what();
+}
+
 } // namespace morvi

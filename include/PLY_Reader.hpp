@@ -31,7 +31,10 @@
 //   "data ends early" ...), and as far as they are known the header line
 //   and its text, the element, the record and the record count, the
 //   property with its name and type, the line of an ASCII body and the byte
-//   offset (lines, records and properties counted from 1). The classes:
+//   offset (lines, records and properties counted from 1); names from the
+//   file come escaped and bounded, as in the messages. PLY_ErrorText gives
+//   the error for a person: its kind and failing header line, then what().
+//   The classes:
 //     morvi::PLY_ReadError (the class morvi::internal::PLYRM_ReadError, a
 //       std::runtime_error and a boost::exception; PLYRM_ReadError.hpp): a
 //       file that cannot be read as it stands - no line break at all, no

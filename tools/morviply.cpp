@@ -100,7 +100,8 @@ int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgres
 // gave: a list that could not be read on, and the summary line of a text
 // report. Answers the run's exit status.
 int EndRun (int theStatus, const Options& theOptions, const FileList& theFiles,
-            const std::optional<std::vector<std::string>>& theKnownFiles, const RunTotals& theTotals)
+            const std::optional<std::vector<std::string>>& theKnownFiles, const RunTotals& theTotals,
+            double theWallSeconds, std::size_t theThreads)
 {
     if (Interrupt::Requested()) {
         theStatus = ExitStatus::Interrupted;
@@ -113,7 +114,7 @@ int EndRun (int theStatus, const Options& theOptions, const FileList& theFiles,
     const std::size_t aGiven = theKnownFiles ? theKnownFiles->size() : theFiles.Count();
     if (!theOptions.Json && (aGiven > 1 || theOptions.FilesFrom || theOptions.Shard)) {
         std::cout << (theOptions.Shard ? theOptions.Shard->Name() + ", " : std::string())
-                  << theTotals.Line (aGiven) << std::endl;
+                  << theTotals.Line (aGiven, theWallSeconds, theThreads) << std::endl;
     }
     return theStatus;
 }
@@ -141,6 +142,7 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     std::vector<FileList::File> aTaken (std::max<std::size_t> (aThreads, 1));
     int aStatus = ExitStatus::Read;
     RunTotals aTotals;
+    const std::chrono::steady_clock::time_point aStart = std::chrono::steady_clock::now();
     {
         // Ctrl-C: the reads in progress are cancelled by their monitors, and
         // no further file is started.
@@ -182,7 +184,8 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     }
     // The line goes before the summary is printed.
     aProgress.reset();
-    return EndRun (aStatus, theOptions, theFiles, aKnownFiles, aTotals);
+    const std::chrono::duration<double> aWall = std::chrono::steady_clock::now() - aStart;
+    return EndRun (aStatus, theOptions, theFiles, aKnownFiles, aTotals, aWall.count(), aThreads);
 }
 
 } // namespace

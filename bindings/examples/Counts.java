@@ -2,7 +2,7 @@ import morvi.ModelData_IndexedTriangleSet;
 import morvi.ModelData_Model;
 import morvi.ModelData_Part;
 import morvi.ModelData_PolyRepresentation;
-import morvi.PLY_ReadError;
+import morvi.PLY_ErrorPlace;
 import morvi.PLY_Reader;
 
 /** Reads a PLY file and prints its point and polygon counts. */
@@ -19,8 +19,18 @@ public class Counts {
                  ModelData_IndexedTriangleSet set = representation.PolyShape()) {
                 System.out.println(set.Points().length / 3 + " points, " + set.VertexCounts().length + " polygons");
             }
-        } catch (PLY_ReadError error) {
-            System.err.println(args[0] + ": " + error.getMessage());
+        } catch (RuntimeException error) {
+            // Every error of a read that carries a place, whatever its class:
+            // its kind, the header line where one fails, then the message,
+            // which names the place in the body.
+            if (!(error instanceof PLY_ErrorPlace)) {
+                throw error;
+            }
+            PLY_ErrorPlace place = (PLY_ErrorPlace) error;
+            String line = place.HeaderLine().isPresent()
+                ? ", header line " + place.HeaderLine().getAsLong() + " `" + place.HeaderText().orElse("") + "`"
+                : "";
+            System.err.println(args[0] + ": " + place.Kind().Word() + line + ": " + error.getMessage());
             System.exit(1);
         }
     }

@@ -8,12 +8,10 @@ namespace internal {
 
 void PLYRM_AsciiListPassOver::Skip (PLYRM_ByteSource& theSource) const
 {
-    const uint64_t aStart = theSource.Position;
+    // A count that does not convert fails as a list slot's count does, so
+    // that the same token is the same error whether its list is read or not.
     const PLYRM_AsciiToken aToken = PLYRM_AsciiToken::ScanInteger (theSource);
-    int32_t aCount = 0;
-    if (!PLYRM_AsciiIntegerConversion::TryConvert (aToken.Begin, aToken.Size, aCount)) {
-        Fail ("missing list count", aStart);
-    }
+    const int32_t aCount = PLYRM_AsciiIntegerConversion::Convert (aToken.Begin, aToken.Size);
     for (int i = 0; i < aCount; ++i) {
         const uint64_t anItem = theSource.Position;
         if (PLYRM_AsciiToken::ScanText (theSource).Size == 0) {

@@ -1,5 +1,6 @@
 #include "body/PLYRM_BodyMessage.hpp"
 
+#include "schema/PLYSchema_TypeKeywords.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
 namespace morvi {
@@ -23,8 +24,14 @@ std::string PLYRM_BodyMessage::NoFormat (const PLYSchema_Element& theElement)
 }
 
 std::string PLYRM_BodyMessage::Unbound (const PLYSchema_Element& theElement, const char* theSlotName,
-                                        int theSlotNumber, PLYSchema_Format theFormat)
+                                        int theSlotNumber, PLYSchema_Format theFormat, bool theIsComment)
 {
+    if (theIsComment) {
+        return ElementPart (theElement) + ": no property line declares " + theSlotName + ": line "
+               + std::to_string (theSlotNumber)
+               + " of the element is a comment line, which takes the slot as a property line would; move the "
+                 "comment above the \"element\" line";
+    }
     return ElementPart (theElement) + ": no property line declares " + theSlotName + " (line "
            + std::to_string (theSlotNumber) + " of the element), so it has no reader in format "
            + PLYSchema_FormatWord (theFormat);
@@ -36,6 +43,36 @@ std::string PLYRM_BodyMessage::PropertyRefused (const PLYSchema_Element& theElem
 {
     return ElementPart (theElement) + PropertyPart (theElement, theProperty, theTypeKind, theTypeWord) + ": "
            + theWhat + " in format " + PLYSchema_FormatWord (theFormat);
+}
+
+std::string PLYRM_BodyMessage::ScalarRemedy (const PLYSchema_Property& theProperty, bool theReadsFloat,
+                                             PLYSchema_Format theFormat)
+{
+    if (theProperty.IsList) {
+        return std::string();
+    }
+    // The keywords of the table's rows that a slot can read: those of one
+    // slot type, or of every slot type.
+    const auto Keywords = [] (bool theOnlyFloat) {
+        std::string aList;
+        for (const PLYSchema_TypeKeyword& aKeyword : PLYSchema_TypeKeywords) {
+            if (aKeyword.Type == PLYSchema_ScalarType::Undefined
+                || (theOnlyFloat && aKeyword.Type != PLYSchema_ScalarType::Float)) {
+                continue;
+            }
+            aList += std::string (aList.empty() ? "" : ", ") + "\"" + aKeyword.Text + "\"";
+        }
+        return aList;
+    };
+    if (theProperty.ValueType.Type == PLYSchema_ScalarType::Undefined) {
+        return "; the slots read only the types " + Keywords (false) + ", so write this property as one of them";
+    }
+    if (theReadsFloat && theFormat != PLYSchema_Format::Ascii) {
+        return "; in a binary file this slot reads only " + Keywords (true)
+               + ", so write these values as float, or write the file as ASCII, where the slot reads any of the "
+                 "slot types";
+    }
+    return std::string();
 }
 
 std::string PLYRM_BodyMessage::Redeclared (const PLYSchema_Element& theElement)

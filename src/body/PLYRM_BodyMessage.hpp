@@ -24,13 +24,19 @@ public:
     // Refusals, found while the readers of an element are chosen.
     static std::string NoFormat (const PLYSchema_Element& theElement);
     static std::string Unbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
-                                PLYSchema_Format theFormat);
+                                PLYSchema_Format theFormat, bool theIsComment);
     // `theWhat`: "no reader", "no list reader", "no known width", "no count
     // reader"; `theTypeKind`: "type", "count type", "item type".
     static std::string PropertyRefused (const PLYSchema_Element& theElement, int32_t theProperty,
                                         const char* theTypeKind, const std::string& theTypeWord,
                                         const char* theWhat, PLYSchema_Format theFormat);
     static std::string Redeclared (const PLYSchema_Element& theElement);
+
+    // What a writer of the file can do about a scalar slot's property that
+    // has no reader, from the type table: empty where the table says
+    // nothing more. `theReadsFloat` for a slot read as a float.
+    static std::string ScalarRemedy (const PLYSchema_Property& theProperty, bool theReadsFloat,
+                                     PLYSchema_Format theFormat);
 
     // A value or property passed over where the data ends or is malformed,
     // before the body loop names the record.

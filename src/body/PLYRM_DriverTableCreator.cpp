@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 namespace morvi {
@@ -59,12 +60,14 @@ public:
     {
         const int32_t aProperty = Bound (theSlot, Last());
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat);
+            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat,
+                                   IsComment (theSlot));
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
         if (!theReader || aDeclared.IsList) {
-            myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat);
+            myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat,
+                                          std::is_same<Reader, PLYRM_BaseFloatReader>::value);
         }
         myReads.push_back (aProperty);
     }
@@ -75,7 +78,8 @@ public:
     {
         const int32_t aProperty = Bound (theSlot, Last());
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat);
+            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat,
+                                   IsComment (theSlot));
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
@@ -109,6 +113,11 @@ public:
     PLYRM_RecordPlan Plan() const { return PLYRM_RecordPlan (myElement, myReads, myFormat, myRefusal); }
 
 private:
+    bool IsComment (std::size_t theSlot) const
+    {
+        return theSlot < myElement.SlotComments.size() && myElement.SlotComments[theSlot];
+    }
+
     int32_t Last() const { return myReads.empty() ? -1 : myReads.back(); }
 
     const PLYSchema_Property& Property (int32_t theIndex) const

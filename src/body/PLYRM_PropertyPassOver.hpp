@@ -19,7 +19,8 @@ public:
     virtual ~PLYRM_PropertyPassOver() = default;
 
     // Throws PLYRM_ReadError, naming the element, the property and the byte
-    // offset, when the value is not there.
+    // offset, when the value is not there; an ASCII list count that does not
+    // convert throws boost::bad_lexical_cast, as a list slot's count does.
     virtual void Skip (PLYRM_ByteSource& theSource) const = 0;
 
 protected:

@@ -23,9 +23,10 @@ void PLYRM_Refusal::NoteNoFormat (const PLYSchema_Element& theElement)
 }
 
 void PLYRM_Refusal::NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
-                                 PLYSchema_Format theFormat)
+                                 PLYSchema_Format theFormat, bool theIsComment)
 {
-    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat), PLY_ErrorKind::UnsupportedLayout,
+    Note (PLYRM_BodyMessage::Unbound (theElement, theSlotName, theSlotNumber, theFormat, theIsComment),
+          PLY_ErrorKind::UnsupportedLayout,
           theElement, -1);
 }
 
@@ -36,10 +37,11 @@ void PLYRM_Refusal::NoteNoReader (const PLYSchema_Element& theElement, int32_t t
 }
 
 void PLYRM_Refusal::NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty,
-                                        PLYSchema_Format theFormat)
+                                        PLYSchema_Format theFormat, bool theReadsFloat)
 {
     const PLYSchema_Property& aProperty = theElement.Properties[static_cast<std::size_t> (theProperty)];
-    NoteProperty (theElement, theProperty, "type", PLYSchema_DeclaredType (aProperty), "no reader", theFormat);
+    NoteProperty (theElement, theProperty, "type", PLYSchema_DeclaredType (aProperty), "no reader", theFormat,
+                  PLYRM_BodyMessage::ScalarRemedy (aProperty, theReadsFloat, theFormat));
 }
 
 void PLYRM_Refusal::NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty,
@@ -87,9 +89,11 @@ void PLYRM_Refusal::Note (const std::string& theMessage, PLY_ErrorKind theKind,
 }
 
 void PLYRM_Refusal::NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                                  const std::string& theType, const char* theWhat, PLYSchema_Format theFormat)
+                                  const std::string& theType, const char* theWhat, PLYSchema_Format theFormat,
+                                  const std::string& theRemedy)
 {
-    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat),
+    Note (PLYRM_BodyMessage::PropertyRefused (theElement, theProperty, theTypeKind, theType, theWhat, theFormat)
+              + theRemedy,
           PLY_ErrorKind::UnsupportedType, theElement, theProperty);
 }
 

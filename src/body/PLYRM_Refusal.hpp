@@ -33,8 +33,9 @@ public:
 
     // No property line fills the slot `theSlotName`, the `theSlotNumber`-th
     // line of the element (a comment line there, or too few lines).
+    // `theIsComment` when a comment line there took the slot.
     void NoteUnbound (const PLYSchema_Element& theElement, const char* theSlotName, int theSlotNumber,
-                      PLYSchema_Format theFormat);
+                      PLYSchema_Format theFormat, bool theIsComment);
 
     // The property's `theTypeKind` ("count type", "item type") has no reader
     // in the format.
@@ -42,8 +43,10 @@ public:
                        const Base_String& theTypeWord, PLYSchema_Format theFormat);
 
     // A scalar slot whose property, as declared ("list uchar int" for a
-    // list), has no reader in the format.
-    void NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
+    // list), has no reader in the format; `theReadsFloat` for a slot read
+    // as a float (a coordinate), whose rule the message then says.
+    void NoteNoScalarReader (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat,
+                             bool theReadsFloat);
 
     // A list slot whose line declares a scalar.
     void NoteNotList (const PLYSchema_Element& theElement, int32_t theProperty, PLYSchema_Format theFormat);
@@ -63,7 +66,8 @@ private:
     void Note (const std::string& theMessage, PLY_ErrorKind theKind, const PLYSchema_Element& theElement,
                int32_t theProperty);
     void NoteProperty (const PLYSchema_Element& theElement, int32_t theProperty, const char* theTypeKind,
-                       const std::string& theType, const char* theWhat, PLYSchema_Format theFormat);
+                       const std::string& theType, const char* theWhat, PLYSchema_Format theFormat,
+                       const std::string& theRemedy = std::string());
 
     bool myIsSet = false;
     std::string myMessage;

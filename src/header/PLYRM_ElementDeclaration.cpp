@@ -1,5 +1,7 @@
 #include "header/PLYRM_ElementDeclaration.hpp"
 
+#include "schema/PLYSchema_Words.hpp"
+
 #include "PLYRM_ReadError.hpp"
 
 #include <string>
@@ -29,13 +31,23 @@ int32_t PLYRM_ElementDeclaration::PropertyAt (const boost::string_view& theText,
     return -1;
 }
 
+void PLYRM_ElementDeclaration::FillSlot (const boost::string_view& theText, uint64_t theIndex,
+                                         PLYSchema_Element& theElement) const
+{
+    const int32_t aProperty = PropertyAt (theText, theIndex);
+    theElement.SlotProperties.push_back (aProperty);
+    const boost::string_view aLine = theIndex < theText.size() ? theText.substr (theIndex) : boost::string_view();
+    const bool isComment = aLine.starts_with ("comment") || aLine.starts_with ("obj_info");
+    theElement.SlotComments.push_back (aProperty < 0 && isComment);
+}
+
 uint64_t PLYRM_ElementDeclaration::NextLine (const boost::string_view& theText, uint64_t theIndex) const
 {
     const uint64_t aText = static_cast<uint64_t> (theText.data() - Contents.data());
     const uint64_t aTerminator = Contents.find (LineTerminator, aText + theIndex);
     if (aTerminator == boost::string_view::npos) {
         throw PLYRM_ReadError ("Missing line terminator in element \""
-                                   + std::string (Name.data(), Name.size()) + "\"",
+                                   + PLYSchema_Text (Name) + "\"",
                                aText + theIndex);
     }
     return aTerminator + 1 - aText;

@@ -42,6 +42,11 @@ struct PLYRM_ElementDeclaration
     // `theIndex` is at or past the end of `theText`.
     int32_t PropertyAt (const boost::string_view& theText, uint64_t theIndex) const;
 
+    // Fills the next slot of `theElement` from the line that starts at
+    // `theText[theIndex]`: its property (PropertyAt), and whether it is a
+    // comment or obj_info line, which takes the slot as a property line would.
+    void FillSlot (const boost::string_view& theText, uint64_t theIndex, PLYSchema_Element& theElement) const;
+
     // The index in `theText` one past the first LineTerminator at or after
     // `theIndex`; the terminator may lie beyond the end of `theText`, as for
     // a move past the "end_header" line. Throws PLYRM_ReadError when Contents

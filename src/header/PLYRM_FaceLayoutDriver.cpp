@@ -13,12 +13,12 @@ void PLYRM_FaceLayoutDriver::CreateLayout (const boost::string_view& theText,
     const std::shared_ptr<PLYSchema_FaceLayout> aLayout = Base_MakeShared<PLYSchema_FaceLayout>();
     theDeclaration.Describe (*aLayout);
     uint64_t anIndex = 0;
-    aLayout->SlotProperties.push_back (theDeclaration.PropertyAt (theText, anIndex));
+    theDeclaration.FillSlot (theText, anIndex, *aLayout);
     // The index list is held by value: without a list line it keeps its
     // Undefined types.
     ReadListProperty (theText, aLayout->IndexList, theDeclaration, anIndex);
     for (std::shared_ptr<PLYSchema_List>* aSlot : {&aLayout->SecondList, &aLayout->ThirdList}) {
-        aLayout->SlotProperties.push_back (theDeclaration.PropertyAt (theText, anIndex));
+        theDeclaration.FillSlot (theText, anIndex, *aLayout);
         const std::shared_ptr<PLYSchema_List> aList = Base_MakeShared<PLYSchema_List>();
         if (ReadListProperty (theText, *aList, theDeclaration, anIndex)) {
             *aSlot = aList;

@@ -12,6 +12,7 @@
 #include "PLYRM_ReadError.hpp"
 #include "schema/PLYSchema_FormatWord.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_Words.hpp"
 #include "text/PLYRM_AsciiIntegerConversion.hpp"
 
 #include <optional>
@@ -48,7 +49,7 @@ std::optional<std::string> ElementName (const boost::string_view& theContents, c
             return std::nullopt;
         }
     }
-    return std::string (aName.data(), aName.size());
+    return PLYSchema_Text (aName);
 }
 
 PLY_ErrorPlace MalformedHeader()
@@ -69,6 +70,16 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
     const uint64_t anEnd = aRest.find (PLYRM_Keywords::EndHeader());
     if (anEnd == theNone) {
         PLY_ErrorPlace aPlace = MalformedHeader();
+        // The header's text ends at the first zero byte; an "end_header"
+        // after one is out of its reach, and the zero byte is the fault.
+        const boost::string_view aWhole (theSource.Data, theSource.Length);
+        if (theSource.Size < theSource.Length && aWhole.find (PLYRM_Keywords::EndHeader(), theSource.Size) != theNone) {
+            PLYRM_HeaderLine::Place (aPlace, theSource.Data, theSource.Size, theSource.Size, LineTerminator);
+            throw PLYRM_ReadError ("A zero byte at byte offset " + std::to_string (theSource.Size)
+                                       + " ends the header's text before \"end_header\": a header holds no zero "
+                                         "byte, so remove it from the header line",
+                                   aPlace);
+        }
         aPlace.Offset = theSource.Size;
         throw PLYRM_ReadError ("Missing \"end_header\": the header does not end", aPlace);
     }
@@ -80,7 +91,6 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
     const uint64_t aTerminator = aContents.find (LineTerminator, aLineEnd);
     if (aTerminator == theNone) {
         PLY_ErrorPlace aPlace = MalformedHeader();
-        aPlace.Offset = aLineEnd;
         PLYRM_HeaderLine::Place (aPlace, theSource.Data, theSource.Size, aLineEnd - 1, LineTerminator);
         throw PLYRM_ReadError ("Missing line terminator after \"end_header\"", aPlace);
     }
@@ -88,6 +98,10 @@ std::shared_ptr<PLYSchema_Header> PLYRM_HeaderParser::Parse (PLYRM_ByteSource& t
 
     uint64_t anIndex = 0;
     ReadFormat (aText, anIndex, *aHeader);
+    // Found in the header's text, which starts at aStart in the file.
+    if (aHeader->FormatOffset) {
+        *aHeader->FormatOffset += aStart;
+    }
     for (uint64_t anElement = aText.find (PLYRM_Keywords::Element(), anIndex); anElement != theNone;) {
         const uint64_t aNext = aText.find (PLYRM_Keywords::Element(), anElement + 1);
         const boost::string_view aSection = aText.substr (anElement, aNext - anElement);
@@ -132,6 +146,7 @@ void PLYRM_HeaderParser::ReadFormat (const boost::string_view& theText, uint64_t
     }
     // The keyword and the one space after it; the word ends at the next
     // space, so that a word that ends its line runs on into the next one.
+    theHeader.FormatOffset = aFormat;
     const uint64_t aBegin = aFormat + PLYRM_Keywords::Format().size() + 1;
     theIndex = theText.find (' ', aBegin);
     const boost::string_view aWord = theText.substr (aBegin, theIndex - aBegin);
@@ -147,7 +162,11 @@ void PLYRM_HeaderParser::ReadElement (const boost::string_view& theSection,
 {
     PLYRM_ElementDeclaration aDeclaration;
     aDeclaration.LineTerminator = LineTerminator;
-    aDeclaration.Offset = OffsetIn (theContents, theSection);
+    // Placed at its line's first byte, as every header place is, also where
+    // the section begins at an "element" inside a comment line.
+    const uint64_t aSection = OffsetIn (theContents, theSection);
+    const uint64_t aBreak = aSection == 0 ? theNone : theContents.rfind (LineTerminator, aSection - 1);
+    aDeclaration.Offset = aBreak == theNone ? 0 : aBreak + 1;
     aDeclaration.Contents = theContents;
     uint64_t anIndex = 0;
     aDeclaration.Name = ReadWord (theSection, anIndex);

@@ -16,10 +16,10 @@ void PLYRM_MultyTextureFaceLayoutDriver::CreateLayout (const boost::string_view&
     theDeclaration.Describe (*aLayout);
     uint64_t anIndex = 0;
     for (PLYSchema_ScalarType* aSlot : {&aLayout->FirstType, &aLayout->SecondType}) {
-        aLayout->SlotProperties.push_back (theDeclaration.PropertyAt (theText, anIndex));
+        theDeclaration.FillSlot (theText, anIndex, *aLayout);
         *aSlot = ReadScalarProperty (theText, theDeclaration, anIndex);
     }
-    aLayout->SlotProperties.push_back (theDeclaration.PropertyAt (theText, anIndex));
+    theDeclaration.FillSlot (theText, anIndex, *aLayout);
     // Without a list line the list keeps its Undefined types.
     ReadListProperty (theText, aLayout->List, theDeclaration, anIndex);
     theLayout = aLayout;

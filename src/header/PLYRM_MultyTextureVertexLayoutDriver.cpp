@@ -15,7 +15,7 @@ void PLYRM_MultyTextureVertexLayoutDriver::CreateLayout (const boost::string_vie
     theDeclaration.Describe (*aLayout);
     uint64_t anIndex = 0;
     for (PLYSchema_ScalarType* aSlot : {&aLayout->FirstType, &aLayout->SecondType, &aLayout->ThirdType}) {
-        aLayout->SlotProperties.push_back (theDeclaration.PropertyAt (theText, anIndex));
+        theDeclaration.FillSlot (theText, anIndex, *aLayout);
         *aSlot = ReadScalarProperty (theText, theDeclaration, anIndex);
     }
     theLayout = aLayout;

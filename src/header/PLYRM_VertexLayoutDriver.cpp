@@ -15,7 +15,7 @@ void PLYRM_VertexLayoutDriver::CreateLayout (const boost::string_view& theText,
     uint64_t anIndex = 0;
     for (PLYSchema_ScalarType* aSlot : {&aLayout->XType, &aLayout->YType, &aLayout->ZType,
                                         &aLayout->RedType, &aLayout->GreenType, &aLayout->BlueType}) {
-        aLayout->SlotProperties.push_back (theDeclaration.PropertyAt (theText, anIndex));
+        theDeclaration.FillSlot (theText, anIndex, *aLayout);
         *aSlot = ReadScalarProperty (theText, theDeclaration, anIndex);
     }
     theLayout = aLayout;

@@ -9,6 +9,7 @@
 #include "reader/PLYRM_RecordReservation.hpp"
 #include "schema/PLYBase_VoidEntityVisitor.hpp"
 #include "PLYRM_ReadError.hpp"
+#include "schema/PLYSchema_FormatWord.hpp"
 #include "schema/PLYSchema_OtherElement.hpp"
 
 #include <boost/functional/hash.hpp>
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace morvi {
 namespace internal {
@@ -81,6 +83,29 @@ void MarkHeaderFailure (boost::exception& theError, const char* theData, uint64_
     if (!isPLY) {
         aPlace->Kind = PLY_ErrorKind::NotPLYFile;
     }
+}
+
+// A header whose format is not known cannot have its records read: the
+// format line is the fault, whatever element first has records.
+[[noreturn]] void ThrowUnknownFormat (const PLYSchema_Header& theHeader, const char* theData, uint64_t theSize,
+                                      char theTerminator)
+{
+    std::string aFormats;
+    for (const PLYSchema_FormatKeyword& aKeyword : PLYSchema_FormatKeywords) {
+        aFormats += std::string (aFormats.empty() ? "" : ", ") + "\"format " + aKeyword.Text + " 1.0\"";
+    }
+    PLY_ErrorPlace aPlace;
+    aPlace.Kind = PLY_ErrorKind::UnsupportedFormat;
+    if (theHeader.FormatOffset) {
+        PLYRM_HeaderLine::Place (aPlace, theData, theSize, *theHeader.FormatOffset, theTerminator);
+        throw PLYRM_ReadError ("The format line names no known format: it must be one of " + aFormats
+                                   + ", written in lower case",
+                               aPlace);
+    }
+    // Without a format line, the second line is where it was due.
+    const char* aFirstEnd = static_cast<const char*> (std::memchr (theData, theTerminator, theSize));
+    PLYRM_HeaderLine::Place (aPlace, theData, theSize, aFirstEnd ? aFirstEnd - theData + 1 : 0, theTerminator);
+    throw PLYRM_ReadError ("The header has no format line: its second line must be one of " + aFormats, aPlace);
 }
 
 std::shared_ptr<PLYRM_SpaceSkipper> MakeSpaceSkipper (PLYSchema_Format theFormat)
@@ -177,6 +202,8 @@ bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& 
             }
             theSkipper.Skip (theSource, theScope);
         }
+    } catch (const boost::bad_lexical_cast&) {
+        PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForPassOver (theSkipper);
     } catch (const PLYRM_ReadError&) {
         PLYRM_FailureLocator (theElement, theFormat, theSource, i, anElementStart).ThrowForPassOver (theSkipper);
     }
@@ -212,6 +239,9 @@ bool PLYRM_FileReader::Read()
         const Base_ProgressScope aHeaderPhase (aRoot, 5.0);
     }
 
+    if (aHeader->Format == PLYSchema_Format::Undefined && SectionsToGoThrough (*aHeader) > 0) {
+        ThrowUnknownFormat (*aHeader, Data, Size, aTerminator);
+    }
     const std::shared_ptr<PLYRM_SpaceSkipper> aSkipper = MakeSpaceSkipper (aHeader->Format);
     PLYRM_DriverTableCreator aCreator (aHeader->Format, aSkipper);
     // Made before the body starts, so that an element that cannot be passed

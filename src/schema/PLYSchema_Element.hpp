@@ -31,6 +31,10 @@ public:
     // when no property line filled it (a comment line, or no line at all).
     Base_List<int32_t> SlotProperties;
 
+    // For each slot, in the same order: whether a comment or obj_info line
+    // filled it.
+    Base_List<bool> SlotComments;
+
     // Byte offset of the "element" line in the file.
     uint64_t Offset = 0;
 

@@ -6,7 +6,9 @@
 
 #include "host/Base_Allocator.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace morvi {
 namespace internal {
@@ -16,6 +18,11 @@ class PLYSchema_Header : public PLYSchema_BaseEntity
 {
 public:
     PLYSchema_Format Format = PLYSchema_Format::Undefined;
+
+    // The byte offset in the file of the "format" keyword whose word was
+    // read, known or not; empty when the header holds no such keyword. An
+    // error of the format names that line.
+    std::optional<uint64_t> FormatOffset;
 
     // The layouts of the elements the reader reads ("vertex", "face",
     // "multi_texture_vertex", "multi_texture_face"), in header order.

@@ -4,16 +4,21 @@
 
 #include "schema/PLYSchema_FormatWord.hpp"
 #include "schema/PLYSchema_Property.hpp"
+#include "text/PLYRM_Excerpt.hpp"
 
 #include <string>
 
 namespace morvi {
 namespace internal {
 
-// A word of the header (a name, a type's keyword) as text for a message.
+// A word of the header (a name, a type's keyword) as text for a message, a
+// place or a listing: its first bytes, escaped, with its length when it is
+// cut, as a token of the body is quoted. Made here, where every such text is
+// made, so that each interface carries the same text and none prints a
+// control byte of the file.
 inline std::string PLYSchema_Text (const Base_String& theWord)
 {
-    return std::string (theWord.data(), theWord.size());
+    return PLYRM_Excerpt::Bounded (theWord.data(), theWord.size());
 }
 
 // How a property is declared, "list uchar int" for a list.

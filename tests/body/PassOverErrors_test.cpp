@@ -3,6 +3,8 @@
 #include "body/PLYRM_ElementSkipper.hpp"
 #include "PLYRM_ReadError.hpp"
 
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,15 +36,16 @@ TEST (PassOver, WhatEachRecordConsumesAndWhereItFails)
     constexpr PLYSchema_Format anAscii = PLYSchema_Format::Ascii;
     constexpr PLYSchema_Format aLittle = PLYSchema_Format::BinaryLittleEndian;
     constexpr PLYSchema_Format aBig = PLYSchema_Format::BinaryBigEndian;
+    const std::string theBadCast = "bad_lexical_cast";
     const PassOverCase theCases[] = {
         {"property float a", anAscii, "1.5e\t3 x", "", 7},
         {"property float a", anAscii, "", "Element \"camera\", property \"a\": missing value (byte offset 0)", 0},
         {"property list uchar int ids", anAscii, "2 a\tb c\n", "", 8},
         {"property list uchar int ids", anAscii, "0 5", "", 2},
-        {"property list uchar int ids", anAscii, "",
-         "Element \"camera\", property \"ids\": missing list count (byte offset 0)", 0},
-        {"property list uchar int ids", anAscii, "-1 2",
-         "Element \"camera\", property \"ids\": missing list count (byte offset 0)", 1},
+        // A count that does not convert fails as a list slot's count does.
+        {"property list uchar int ids", anAscii, "", theBadCast, 0},
+        {"property list uchar int ids", anAscii, "-1 2", theBadCast, 1},
+        {"property list uchar int ids", anAscii, "x7 1", theBadCast, 1},
         {"property list uchar int ids", anAscii, "3 1 2",
          "Element \"camera\", property \"ids\": missing list item (byte offset 5)", 5},
         {"property double a", aLittle, std::string (9, 'x'), "", 8},
@@ -70,6 +73,8 @@ TEST (PassOver, WhatEachRecordConsumesAndWhereItFails)
             aSkipper.Skip (aData.Source, aProgress.Scope);
         } catch (const PLYRM_ReadError& anError) {
             aMessage = anError.what();
+        } catch (const boost::bad_lexical_cast&) {
+            aMessage = theBadCast;
         }
         EXPECT_EQ (aMessage, aCase.Message);
         EXPECT_EQ (aData.Source.Position, aCase.End);

@@ -69,6 +69,14 @@ TEST_P (Refusal, NeverForAnElementWithoutRecords)
     EXPECT_EQ (aTable.size(), 1u);
 }
 
+// What the messages of a slot's type add for the writer of the file.
+#define MORVI_TEST_SLOT_TYPES                                                                                         \
+    "; the slots read only the types \"char\", \"uchar\", \"uint8\", \"short\", \"ushort\", \"int\", \"int32\", "      \
+    "\"uint\", \"float\", \"float32\", so write this property as one of them"
+#define MORVI_TEST_BINARY_FLOAT                                                                                       \
+    "; in a binary file this slot reads only \"float\", \"float32\", so write these values as float, or write the "   \
+    "file as ASCII, where the slot reads any of the slot types"
+
 const char* const theXYZ[] = {"property float x", "property float y", "property float z"};
 
 std::shared_ptr<PLYSchema_Element> VertexWith (const char* theFourthLine)
@@ -82,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P (
         RefusalCase {"DoubleCoordinate",
                      [] { return MakeVertex (1, Lines ({"property double x", theXYZ[1], theXYZ[2]})); }, theAscii,
                      "Element \"vertex\", property 1 \"x\" of type \"double\": no reader in format ascii"
-                     " (byte offset 100)"},
+                     MORVI_TEST_SLOT_TYPES " (byte offset 100)"},
         RefusalCase {"BinaryUCharCoordinate",
                      [] { return MakeVertex (1, Lines ({theXYZ[0], "property uchar y", theXYZ[2]})); }, theLittle,
                      "Element \"vertex\", property 2 \"y\" of type \"uchar\": no reader in format"
-                     " binary_little_endian (byte offset 120)"},
+                     " binary_little_endian" MORVI_TEST_BINARY_FLOAT " (byte offset 120)"},
         RefusalCase {"ListCoordinate",
                      [] { return MakeVertex (1, Lines ({theXYZ[0], theXYZ[1], "property list uchar float z"})); },
                      theBig,
@@ -227,7 +235,7 @@ TEST (Refusal, SecondElementReadByAnUnreadableFirstDriver)
     const auto aSecond = MakeVertex (2, Lines ({"property double x", theXYZ[1], theXYZ[2]}));
     EXPECT_EQ (ErrorOf ([&] { BuildTable (theAscii, {aFirst, aSecond}); }),
                "Element \"vertex\", property 1 \"x\" of type \"double\": no reader in format ascii"
-               " (byte offset 100)");
+               MORVI_TEST_SLOT_TYPES " (byte offset 100)");
 }
 
 TEST (Refusal, ElementOfAnotherNameThatCannotBePassedOver)

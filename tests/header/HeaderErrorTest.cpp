@@ -60,14 +60,21 @@ const ErrorCase theCases[] = {
      theBadCut},
     {"NoEndHeader", "ply\nformat ascii 1.0\nelement vertex 0\n",
      "PLYRM_ReadError: Missing \"end_header\": the header does not end (byte offset 38)"},
+    // The header's text ends at the zero byte: the message says so, rather
+    // than that "end_header" is missing.
     {"EndHeaderAfterZeroByte", std::string ("ply\nformat binary_little_endian 1.0\n\0end_header\n", 48),
-     "PLYRM_ReadError: Missing \"end_header\": the header does not end (byte offset 36)"},
+     "PLYRM_ReadError: A zero byte at byte offset 36 ends the header's text before \"end_header\": a header holds "
+     "no zero byte, so remove it from the header line (byte offset 36)"},
+    {"ZeroByteInAComment", std::string ("ply\nformat ascii 1.0\ncomment a\0b\nend_header\n", 44),
+     "PLYRM_ReadError: A zero byte at byte offset 30 ends the header's text before \"end_header\": a header holds "
+     "no zero byte, so remove it from the header line (byte offset 21)"},
+    // Placed like every header line, at its first byte.
     {"EndHeaderAtEndOfFile", "ply\nformat ascii 1.0\nend_header",
-     "PLYRM_ReadError: Missing line terminator after \"end_header\" (byte offset 31)"},
+     "PLYRM_ReadError: Missing line terminator after \"end_header\" (byte offset 21)"},
     {"EndHeaderLineCutByZeroByte", std::string ("ply\nformat binary_little_endian 1.0\nend_header\0\n", 48),
-     "PLYRM_ReadError: Missing line terminator after \"end_header\" (byte offset 46)"},
+     "PLYRM_ReadError: Missing line terminator after \"end_header\" (byte offset 36)"},
     {"CrLfFileEndingInCr", "ply\r\nformat ascii 1.0\r\nend_header\r",
-     "PLYRM_ReadError: Missing line terminator after \"end_header\" (byte offset 33)"},
+     "PLYRM_ReadError: Missing line terminator after \"end_header\" (byte offset 23)"},
 };
 
 class HeaderErrorTest : public testing::TestWithParam<ErrorCase>

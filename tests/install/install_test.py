@@ -8,9 +8,12 @@ that nothing can lean on the paths it was installed to. Against the moved
 prefix alone it then checks that
   - every file that the README or a guide quotes is quoted as it stands, and
     each program of examples/ and bindings/examples/ is quoted;
-  - the README, the guides and the example programs are installed under
-    share/doc/morviply, with the Javadoc of the jar, and the XML
-    documentation of the assembly beside it;
+  - the README, the guides, the example programs and the samples are
+    installed under share/doc/morviply, with the Javadoc of the jar, and
+    the XML documentation of the assembly beside it;
+  - every command block of the installed guides that uses the installed
+    prefix runs as written against the moved prefix, and prints what its
+    "# ..." lines say;
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
@@ -21,9 +24,11 @@ prefix alone it then checks that
   - examples/ builds through find_package(MorviPLY), and link_plugin also
     through pkg-config; link_plugin and load_plugin read samples/cube.ply
     and print the counts that the installed morviply reports, and
-    link_plugin catches the plug-in's read error by its class; walk_model
-    prints each sample's points, polygons and colours as the installed
-    morviply dumps them;
+    walk_model prints each sample's points, polygons and colours as the
+    installed morviply dumps them; each C++, Java and C# example, given a
+    truncated binary file, a bad ASCII token, a bad header count and a
+    double coordinate, prints the error's kind and place once and ends with
+    status 1, without a stack trace;
   - examples/ builds with the source tree added by add_subdirectory, which
     then brings no tests along.
 """
@@ -128,8 +133,9 @@ def check_docs_installed(prefix):
     """The guides and the example programs are installed as they stand, and
     the API documentation of the jar and of the assembly beside them."""
     docs = prefix / "share" / "doc" / "morviply"
-    examples = sorted((SOURCE / "examples").iterdir())
-    for source in [*guides(), *examples]:
+    programs = [path for folder in ("examples", "bindings/examples", "samples")
+                for path in sorted((SOURCE / folder).iterdir())]
+    for source in [*guides(), *programs]:
         name = source.relative_to(SOURCE)
         installed = docs / name
         if not installed.is_file():
@@ -241,14 +247,73 @@ def check_program(command, expected):
         fail(f"{command[0]} printed\n{output}instead of\n{expected}")
 
 
-def check_catches_read_error(program, work):
-    """A header that does not end raises the plug-in's read error, which the
-    program catches and tells by its kind and place."""
-    broken = work / "broken.ply"
-    broken.write_bytes(b"ply\nformat ascii 1.0\nelement vertex 1\n")
-    result = subprocess.run([str(program), str(broken)], capture_output=True, text=True)
-    if result.returncode != 1 or "malformed header, byte offset 38: " not in result.stderr:
-        fail(f"{program.name} did not tell the read error's kind and place: {result.stderr}")
+# The commonest failures a program meets, with the kind each must tell.
+XYZ = b"property float x\nproperty float y\nproperty float z\n"
+BROKEN_FILES = {
+    "truncated-binary.ply": (b"ply\nformat binary_little_endian 1.0\nelement vertex 2\n" + XYZ
+                             + b"end_header\n" + bytes(16), "data ends early"),
+    "bad-token.ply": (b"ply\nformat ascii 1.0\nelement vertex 1\n" + XYZ + b"end_header\n0 x 0\n",
+                      "malformed value"),
+    "bad-count.ply": (b"ply\nformat ascii 1.0\nelement vertex x\n" + XYZ + b"end_header\n0 0 0\n",
+                      "malformed header"),
+    "double-coordinate.ply": (b"ply\nformat ascii 1.0\nelement vertex 1\nproperty double x\n"
+                              b"property float y\nproperty float z\nend_header\n0 0 0\n", "unsupported type"),
+}
+
+
+def write_broken_files(work):
+    folder = work / "broken"
+    folder.mkdir()
+    for name, (content, _) in BROKEN_FILES.items():
+        (folder / name).write_bytes(content)
+    return folder
+
+
+def check_tells_errors(command, folder, env=None):
+    """`command FILE` on each broken file: one line on standard error, the
+    file, the kind and the place, then the message; status 1, and no stack
+    trace."""
+    for name, (_, kind) in BROKEN_FILES.items():
+        path = folder / name
+        clean = {key: value for key, value in os.environ.items() if key != "LD_LIBRARY_PATH"}
+        result = subprocess.run([*map(str, command), str(path)], capture_output=True, text=True,
+                                env={**clean, **(env or {})})
+        lines = result.stderr.splitlines()
+        told = (result.returncode == 1 and len(lines) == 1 and lines[0].startswith(f"{path}: {kind}")
+                and lines[0].count("byte offset") <= 1 and "Exception" not in lines[0])
+        if not told:
+            fail(f"{Path(str(command[-1])).name} on {name} ended with {result.returncode} and printed:\n"
+                 f"{result.stderr}")
+
+
+def guide_blocks(prefix):
+    """The shell blocks of the installed guides that use the installed
+    prefix, each with the lines of output its "# ..." lines promise; the
+    README's own build and install are not among them."""
+    docs = prefix / "share" / "doc" / "morviply"
+    for guide in sorted(docs.rglob("*.md")):
+        for block in re.findall(r"^```sh\n(.*?)^```", guide.read_text(), re.S | re.M):
+            if "/opt/morviply" not in block or "cmake --install" in block:
+                continue
+            promised = [line[2:] for line in block.splitlines() if line.startswith("# ")]
+            yield guide.relative_to(docs), block.replace("/opt/morviply", str(prefix)), promised
+
+
+def check_guide_commands(prefix, work):
+    """Runs each block in one folder, so that a later check finds what the
+    blocks built there; a block for the jar or the assembly runs where the
+    build made it."""
+    folder = work / "guides"
+    folder.mkdir()
+    for guide, block, promised in guide_blocks(prefix):
+        needs = [part for part in ("share/java/morviply.jar", "lib/MorviPLY.Net.dll") if part in block]
+        if any(not (prefix / part).exists() for part in needs):
+            continue
+        output = run(["bash", "-e", "-c", block], cwd=folder)
+        for line in promised:
+            if output is not None and line not in output:
+                fail(f"{guide}: a block printed\n{output}without '{line}'")
+    return folder
 
 
 def main():
@@ -269,6 +334,7 @@ def main():
         plugin = prefix / "lib" / (soname.group(1) if soname else "libMorviPLY.so")
         check_exports(plugin)
         expected = expected_counts(prefix)
+        broken = write_broken_files(work)
 
         examples = work / "examples"
         configured = run(["cmake", "-S", SOURCE / "examples", "-B", examples,
@@ -283,10 +349,21 @@ def main():
                 fail(f"find_package(MorviPLY) found {found and found.group(1)}, not the moved prefix")
             if run(["cmake", "--build", examples, "-j", JOBS]) is not None and expected:
                 check_program([examples / "link_plugin", SAMPLE], expected)
-                check_catches_read_error(examples / "link_plugin", work)
                 check_program([examples / "load_plugin", plugin, SAMPLE], expected)
                 for sample in sorted((SOURCE / "samples").glob("*.ply")):
                     check_program([examples / "walk_model", sample], expected_walk(prefix, sample))
+                check_tells_errors([examples / "link_plugin"], broken)
+                check_tells_errors([examples / "load_plugin", plugin], broken)
+                check_tells_errors([examples / "walk_model"], broken)
+
+        # The guides' commands, as written; the Java and C# programs they
+        # build then meet the broken files.
+        built = check_guide_commands(prefix, work)
+        jar = prefix / "share" / "java" / "morviply.jar"
+        if (built / "Counts.class").exists():
+            check_tells_errors(["java", "-cp", f"{jar}:{built}", "Counts"], broken)
+        if (built / "Counts.exe").exists():
+            check_tells_errors(["mono", built / "Counts.exe"], broken, {"MONO_PATH": str(prefix / "lib")})
 
         flags = run(["pkg-config", "--cflags", "--libs", "morviply"],
                     env={"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"),

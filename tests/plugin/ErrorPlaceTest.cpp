@@ -153,6 +153,71 @@ TEST (ErrorPlaces, RunningOutOfMemoryIsItsOwnKind)
     EXPECT_EQ (PLY_ErrorPlaceOf (anError).Kind, PLY_ErrorKind::OutOfMemory);
 }
 
+// A name from the file reaches the message and the place as the plug-in
+// makes it: its first bytes, control bytes escaped, and its length when it
+// is cut, the same text in both, so that every interface carries it alike.
+TEST (ErrorPlaces, NamesFromTheFileAreEscapedAndBounded)
+{
+    struct NameCase
+    {
+        std::string Name;
+        std::string Text;
+    };
+    const NameCase theCases[] = {
+        {"y", "y"},
+        {"\x1b[2J\x1b]0;owned\x07z", "\\x1b[2J\\x1b]0;owned\\x07z"},
+        {std::string (1 << 20, 'n'), std::string (40, 'n') + "... (1048576 bytes)"},
+    };
+    for (const NameCase& aCase : theCases) {
+        SCOPED_TRACE (aCase.Text);
+        const std::string aHeader = "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float "
+                                    + aCase.Name + "\nproperty float z\nend_header\n";
+        try {
+            std::rethrow_exception (ReadError (aHeader + "1 x 3\n"));
+        } catch (const boost::bad_lexical_cast& theError) {
+            const PLY_ErrorPlace aPlace = PLY_ErrorPlaceOf (theError);
+            EXPECT_EQ (aPlace.PropertyName, aCase.Text);
+            EXPECT_NE (std::string (theError.what()).find ("property 2 \"" + aCase.Text + "\" of type"),
+                       std::string::npos)
+                << theError.what();
+            EXPECT_LT (std::string (theError.what()).size(), 400u);
+        }
+    }
+    // A type word is bounded alike, inside the declared type of a list.
+    const std::string aType (1 << 20, 't');
+    try {
+        std::rethrow_exception (ReadError ("ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\n"
+                                           "property float y\nproperty list uchar " + aType
+                                           + " z\nend_header\n1 2 3\n"));
+    } catch (const PLY_ReadError& theError) {
+        EXPECT_EQ (PLY_ErrorPlaceOf (theError).PropertyType,
+                   "list uchar " + std::string (40, 't') + "... (1048576 bytes)");
+        EXPECT_LT (std::string (theError.what()).size(), 1000u);
+    }
+}
+
+// The text for a person: the kind and the failing header line first, then
+// the message, which names the body's place itself; an error without a
+// place is its message.
+TEST (ErrorPlaces, TextPutsTheKindAndPlaceFirst)
+{
+    const std::string anXyz = "property float x\nproperty float y\nproperty float z\nend_header\n";
+    const auto TextOf = [] (const std::exception_ptr& theError) {
+        try {
+            std::rethrow_exception (theError);
+        } catch (const std::exception& anError) {
+            return PLY_ErrorText (anError);
+        }
+    };
+    EXPECT_EQ (TextOf (ReadError ("ply\nformat ascii 1.0\nelement vertex x\n" + anXyz)),
+               "malformed header, header line 3 `element vertex x`: bad lexical cast: source type value could not "
+               "be interpreted as target");
+    EXPECT_EQ (TextOf (ReadError ("ply\nformat ascii 1.0\nelement vertex 1\n" + anXyz + "1 x 3\n")),
+               "malformed value: Element \"vertex\", record 1 of 1, property 2 \"y\" of type \"float\": the value "
+               "\"x\" does not convert (line 8, byte offset 102)");
+    EXPECT_EQ (TextOf (std::make_exception_ptr (std::runtime_error ("elsewhere"))), "elsewhere");
+}
+
 TEST (ErrorPlaces, AnExceptionOfAnotherOriginHasNoPlace)
 {
     const PLY_ErrorPlace aPlace = PLY_ErrorPlaceOf (std::make_exception_ptr (std::runtime_error ("elsewhere")));

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P (
                     "ply\nformat ASCII 1.0\n" + theMaterials
                         + "element vertex 1\nproperty float x\nproperty float y\nproperty float z\nend_header\n"
                           "1\n2\n0 0 0\n",
-                    false, 0, 0, ReadOutcome::ReadError, "the header declares no known format"}),
+                    false, 0, 0, ReadOutcome::ReadError, "The format line names no known format"}),
     [] (const testing::TestParamInfo<HeaderForm>& theInfo) { return std::string (theInfo.param.Name); });
 
 } // namespace

@@ -357,7 +357,7 @@ std::vector<Hostile> SizeCases()
         std::string aPage = "ply\nformat ascii 1.0\ncomment \nend_header";
         aPage.insert (29, std::string (4096 - aPage.size(), 'x'));
         aCases.push_back ({"ExactPageEndingInEndHeader", aPage, theReadError,
-                           Message ("Missing line terminator after \"end_header\"", 4096), 0, 0});
+                           Message ("Missing line terminator after \"end_header\"", 4096 - 10), 0, 0});
     }
     aCases.push_back ({"ExactPageOfComments", "ply\n" + ManyComments (4096).substr (0, 4092), theReadError,
                        Message (aNoEnd, 4096), 0, 0});
@@ -420,8 +420,15 @@ std::vector<Hostile> SizeCases()
         std::string aFile = Ply (theAscii, aMesh) + ThreeVertices (theAscii) + Triangle (theAscii);
         const std::size_t aZero = aFile.find ("property float y");
         aFile[aZero - 1] = '\0';
-        aCases.push_back ({"ZeroByteInsideTheHeader", aFile, theReadError, Message (aNoEnd, aZero - 1), 0, 0});
-        aCases.push_back ({"ZeroByteFirst", std::string (1, '\0') + aFile.substr (1), theReadError, Message (aNoEnd, 0),
+        const auto aZeroAt = [] (std::size_t theZero, std::size_t theLine) {
+            return Message ("A zero byte at byte offset " + std::to_string (theZero)
+                                + " ends the header's text before \"end_header\": a header holds no zero byte, so "
+                                  "remove it from the header line",
+                            theLine);
+        };
+        aCases.push_back ({"ZeroByteInsideTheHeader", aFile, theReadError,
+                           aZeroAt (aZero - 1, aFile.rfind ('\n', aZero - 2) + 1), 0, 0});
+        aCases.push_back ({"ZeroByteFirst", std::string (1, '\0') + aFile.substr (1), theReadError, aZeroAt (0, 0),
                            0, 0});
     }
     return aCases;
@@ -436,8 +443,14 @@ std::string Refusal (const std::string& theContents, const std::string& theEleme
                      const std::string& theFormat)
 {
     const std::string aName = theDeclaration.substr (theDeclaration.rfind (' ') + 1);
+    // A scalar slot of a type that no slot reads says which types they read.
+    const bool isScalarSlot = theRole == "type" && theWhat == "no reader" && theDeclaration.rfind ("list", 0) != 0;
+    const std::string aRemedy = isScalarSlot ? "; the slots read only the types \"char\", \"uchar\", \"uint8\", "
+                                               "\"short\", \"ushort\", \"int\", \"int32\", \"uint\", \"float\", "
+                                               "\"float32\", so write this property as one of them"
+                                             : "";
     return Message ("Element \"" + theElement + "\", property " + std::to_string (thePosition) + " \"" + aName
-                        + "\" of " + theRole + " \"int128\": " + theWhat + " in format " + theFormat,
+                        + "\" of " + theRole + " \"int128\": " + theWhat + " in format " + theFormat + aRemedy,
                     OffsetOf (theContents, "property " + theDeclaration));
 }
 
@@ -562,8 +575,10 @@ std::vector<Hostile> TypeWordCases()
     {
         const std::string aFile = "ply\nformat int128 1.0\n" + Vertices (3) + "end_header\n" + ThreeVertices (theAscii);
         aCases.push_back ({"FormatWord", aFile, theReadError,
-                           Message ("Element \"vertex\": the header declares no known format",
-                                    OffsetOf (aFile, "element")),
+                           Message ("The format line names no known format: it must be one of \"format ascii "
+                                    "1.0\", \"format binary_big_endian 1.0\", \"format binary_little_endian 1.0\", "
+                                    "written in lower case",
+                                    OffsetOf (aFile, "format")),
                            0, 0});
     }
     aCases.push_back ({"CountWord", Ply (theAscii, "element vertex int128\n"), theCastError, theCastMessage, 0, 0});
@@ -755,7 +770,8 @@ Hostile Truncated (const std::string& theFormat, const SmallMesh& theMesh, std::
         } else if (aCase.Contents.find ("end_header") == std::string::npos) {
             aCase.Message = Message ("Missing \"end_header\": the header does not end", theCut);
         } else {
-            aCase.Message = Message ("Missing line terminator after \"end_header\"", theCut);
+            aCase.Message =
+                Message ("Missing line terminator after \"end_header\"", aCase.Contents.rfind ('\n') + 1);
         }
         return aCase;
     }

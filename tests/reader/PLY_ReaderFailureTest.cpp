@@ -209,11 +209,37 @@ INSTANTIATE_TEST_SUITE_P (
                  "property float y\nproperty float z\nend_header\n" + std::string (16, '\0'),
                  theReadError,
                  Message ("Element \"vertex\", property 1 \"x\" of type \"double\": no reader in format "
-                          "binary_little_endian", 53),
+                          "binary_little_endian; the slots read only the types \"char\", \"uchar\", \"uint8\", "
+                          "\"short\", \"ushort\", \"int\", \"int32\", \"uint\", \"float\", \"float32\", so write this "
+                          "property as one of them",
+                          53),
+                 0},
+        Failure {"BinaryCoordinateOfAnIntegerType",
+                 "ply\nformat binary_big_endian 1.0\nelement vertex 1\nproperty float x\n"
+                 "property float y\nproperty ushort z\nend_header\n" + std::string (10, '\0'),
+                 theReadError,
+                 Message ("Element \"vertex\", property 3 \"z\" of type \"ushort\": no reader in format "
+                          "binary_big_endian; in a binary file this slot reads only \"float\", \"float32\", so write "
+                          "these values as float, or write the file as ASCII, where the slot reads any of the slot "
+                          "types",
+                          84),
+                 0},
+        Failure {"CommentLineInACoordinateSlot",
+                 "ply\nformat ascii 1.0\nelement vertex 1\ncomment made by hand\nproperty float x\n"
+                 "property float y\nproperty float z\nend_header\n0 0 0\n",
+                 theReadError,
+                 Message ("Element \"vertex\": no property line declares x: line 1 of the element is a comment "
+                          "line, which takes the slot as a property line would; move the comment above the "
+                          "\"element\" line",
+                          21),
                  0},
         Failure {"NoFormatLine",
                  "ply\nelement vertex 1\nproperty float x\nproperty float y\nproperty float z\nend_header\n0 0 0\n",
-                 theReadError, Message ("Element \"vertex\": the header declares no known format", 4), 0},
+                 theReadError,
+                 Message ("The header has no format line: its second line must be one of \"format ascii 1.0\", "
+                          "\"format binary_big_endian 1.0\", \"format binary_little_endian 1.0\"",
+                          4),
+                 0},
         Failure {"OtherElementThatCannotBePassedOver", theUnknownTypeBetween, theReadError,
                  Message ("Element \"weird\", property 1 \"v\" of type \"int128\": no known width in format "
                           "binary_little_endian", 120),

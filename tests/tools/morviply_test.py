@@ -506,7 +506,9 @@ def ascii_vertices(count):
 
 
 def without_times(text):
-    """The text report without its times, which change from run to run."""
+    """The text report without its times, which change from run to run, and
+    without the summary's sum of the reads on several threads."""
+    text = re.sub(r" \([0-9.e+-]+ m?s of reads on \d+ threads\)$", "", text, flags=re.M)
     return re.sub(r"[0-9.e+-]+ (m?s|MB/s)", "TIME", text)
 
 
@@ -896,6 +898,20 @@ class Header(ToolTest):
         self.assertEqual(x["use"], "refused")
         self.assertIn('"x"', x["reason"])
 
+    def test_a_comment_line_is_shown_in_the_slot_it_takes(self):
+        content = ("ply\nformat ascii 1.0\nelement vertex 1\ncomment made by hand\nproperty float x\n"
+                   "property float y\nproperty float z\nend_header\n0 0 0\n")
+        status, header = self.listing(content)
+        self.assertEqual(status, STATUS.Error)
+        [vertex] = header["elements"]
+        self.assertIn("no property line declares x: line 1 of the element is a comment line", vertex["reason"])
+        comment, x, y, _ = vertex["properties"]
+        self.assertEqual((comment["type"], comment["slot"]), ("comment", "x"))
+        self.assertEqual((x["name"], x["use"], y["use"]), ("x", "y", "z"))
+        _, out, _ = run("--header", self.write("file.ply", content))
+        self.assertRegex(out, r"\n +-  comment \(comment line\) +passed over: a comment line takes the line of x")
+        self.assertRegex(out, r"\n +1  float x +y\n")
+
     def test_a_scalar_line_where_a_list_is_read_is_passed_over(self):
         content = ("ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
                    "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
@@ -973,6 +989,40 @@ class Warnings(ToolTest):
             self.assertEqual(igea["polygons"], 0)
             self.assertIn('element "tristrips", 1 record, is passed over: the reader reads vertex '
                           'and face elements', igea["warnings"])
+
+    def test_header_that_reads_otherwise_than_it_looks(self):
+        # A count is read by its leading digits, and a format that no reader
+        # knows leaves a file without records empty: both read, with a word.
+        xyz = "property float x\nproperty float y\nproperty float z\n"
+        cases = [
+            ("a count with more than digits", f"ply\nformat ascii 1.0\nelement vertex 0x10\n{xyz}end_header\n",
+             ['vertex: the count "0x10" is read as 0, its leading digits; write the count as digits alone']),
+            ("a count of a float", f"ply\nformat ascii 1.0\nelement vertex 1.0\n{xyz}end_header\n0 0 0\n",
+             ['vertex: the count "1.0" is read as 1, its leading digits; write the count as digits alone']),
+            ("plain counts", f"ply\nformat ascii 1.0\nelement vertex 1\n{xyz}end_header\n0 0 0\n", []),
+            ("an unknown format without records",
+             f"ply\nformat ascii2 1.0\nelement vertex 0\n{xyz}end_header\n",
+             ['the header names no known format, and no element that is read has records, so the file '
+              'reads as an empty model; write "format ascii 1.0", "format binary_little_endian 1.0" or '
+              '"format binary_big_endian 1.0"']),
+        ]
+        for name, content, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.warnings(content), expected)
+
+    def test_names_from_the_file_reach_the_terminal_escaped(self):
+        # A name that would clear the screen and retitle the window, in the
+        # error, in a warning and in the header listing alike.
+        name = "\x1b[2J\x1b]0;owned\x07z"
+        content = vertex_file(["float x", f"float {name}", "float z"], "0 q 0")
+        path = self.write("file.ply", content.encode("latin-1"))
+        status, out, err = run("--header", path)
+        self.assertEqual(status, STATUS.Error)
+        for text in (out, err):
+            self.assertNotIn("\x1b", text)
+            self.assertNotIn("\x07", text)
+        self.assertIn('"\\x1b[2J\\x1b]0;owned\\x07z"', err)
+        self.assertIn('"\\x1b[2J\\x1b]0;owned\\x07z"', out)
 
     def test_text_report_carries_the_warnings(self):
         path = self.write("file.ply", vertex_file(["float a", "float b", "float c"], "0 0 0"))
@@ -1077,6 +1127,19 @@ class Errors(ToolTest):
                 place = (f", line {row['header_line']} `{row['header_text']}`"
                          if row["header_line"] != "-" else "")
                 self.assertTrue(err.startswith(f"morviply: {path}: {row['kind']}{place}: "), err)
+
+    def test_a_keyword_in_a_comment_is_hinted_at(self):
+        content = ("ply\nformat ascii 1.0\ncomment the element list\nelement vertex 1\nproperty float x\n"
+                   "property float y\nproperty float z\nend_header\n0 0 0\n")
+        status, _, err = run(self.write("file.ply", content))
+        self.assertEqual(status, STATUS.Error)
+        self.assertTrue(err.startswith("morviply: "), err)
+        self.assertIn("malformed header, line 3 `comment the element list`: ", err)
+        self.assertIn("a word of this comment line", err)
+        # A failing line that is no comment gets no hint.
+        status, _, err = run(self.write("other.ply", content.replace("comment the element list\n", "")
+                                        .replace("vertex 1", "vertex x")))
+        self.assertNotIn("comment", err)
 
     def test_open_failures_say_why(self):
         directory = self.folder / "folder.ply"
@@ -1214,10 +1277,16 @@ class Version(ToolTest):
 class Summary(ToolTest):
     def test_last_line_sums_up_several_files(self):
         missing = self.folder / "missing.ply"
-        status, out, _ = run(SAMPLES / "cube.ply", SAMPLES / "prism.ply", missing)
+        status, out, _ = run("-j", "1", SAMPLES / "cube.ply", SAMPLES / "prism.ply", missing)
         self.assertEqual(status, STATUS.NotRead)
         self.assertRegex(out.splitlines()[-1],
                          r"^3 files: 2 read, 1 failed, 18 points, 13 polygons, [0-9.e+-]+ m?s$")
+        # Files read at the same time: the run's time, then the sum of the
+        # reads, said to be that.
+        status, out, _ = run("-j", "2", SAMPLES / "cube.ply", SAMPLES / "prism.ply")
+        self.assertRegex(out.splitlines()[-1],
+                         r"^2 files: 2 read, 0 failed, 18 points, 13 polygons, [0-9.e+-]+ m?s "
+                         r"\([0-9.e+-]+ m?s of reads on 2 threads\)$")
 
     def test_no_summary_for_one_file_or_in_json(self):
         for arguments in ([SAMPLES / "cube.ply"], ["--json", SAMPLES / "cube.ply", SAMPLES / "prism.ply"]):

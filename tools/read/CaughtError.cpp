@@ -46,4 +46,17 @@ bool CaughtError::IsRefusal() const
                || Place.Kind == morvi::PLY_ErrorKind::UnsupportedFormat);
 }
 
+std::string CaughtError::Hint() const
+{
+    const std::string aText = Place.HeaderText.value_or ("");
+    const auto StartsWith = [&aText] (const std::string& theWord) {
+        return aText.compare (0, theWord.size(), theWord) == 0;
+    };
+    if (!Place.HeaderLine || !(StartsWith ("comment") || StartsWith ("obj_info"))) {
+        return std::string();
+    }
+    return "the header is searched for its keywords wherever they stand, so a word of this comment line "
+           "(\"element\", \"format\", \"end_header\") was read as a keyword: take it out of the comment";
+}
+
 } // namespace morviply

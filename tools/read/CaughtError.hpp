@@ -26,6 +26,11 @@ public:
     // Whether the error refuses an element or a property of the header, in
     // the line that Place.Offset names.
     bool IsRefusal() const;
+
+    // What a person should know beside the message, or empty: a header line
+    // that fails is a comment or obj_info line, where the header's search
+    // for keywords read a word of the comment as a keyword.
+    std::string Hint() const;
 };
 
 } // namespace morviply

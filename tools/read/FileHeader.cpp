@@ -68,9 +68,11 @@ std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath
     const std::size_t aZero = aBytes.find ('\0');
     morvi::internal::PLYRM_ByteSource aSource {aBytes.data(), aZero == std::string::npos ? aBytes.size() : aZero,
                                                0, aBytes.size()};
+    aHeader.Terminator = LineTerminator (aBytes);
     try {
-        morvi::internal::PLYRM_HeaderParser aParser (LineTerminator (aBytes));
+        morvi::internal::PLYRM_HeaderParser aParser (aHeader.Terminator);
         aHeader.Model = aParser.Parse (aSource);
+        aHeader.Text = aBytes.substr (0, aSource.Position);
     } catch (...) {
         // The read meets the same error and reports it.
         aHeader.Model.reset();

@@ -22,6 +22,11 @@ public:
 
     // The parser's header model; empty when Parse raised an error.
     std::shared_ptr<const morvi::internal::PLYSchema_Header> Model;
+
+    // The header's text as the parser searched it (up to the first zero
+    // byte), and the byte that ends its lines.
+    std::string Text;
+    char Terminator = '\n';
 };
 
 } // namespace morviply

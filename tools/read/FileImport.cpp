@@ -1,5 +1,6 @@
 #include "tools/read/FileImport.hpp"
 
+#include "tools/read/HeaderWarnings.hpp"
 #include "tools/read/NameWarnings.hpp"
 
 #include "host/Morvi_Memory.hpp"
@@ -68,7 +69,9 @@ ReadOutcome FileImport::Run (morvi::Base_ConverterExportedFactory& theFactory, c
     if (std::filesystem::is_regular_file (aFilePath, aStatusError)) {
         anOutcome.Header = FileHeader::Read (aFilePath);
         if (anOutcome.Header && anOutcome.Header->Model) {
-            anOutcome.Warnings = NameWarnings::Find (*anOutcome.Header->Model);
+            anOutcome.Warnings = HeaderWarnings::Find (*anOutcome.Header);
+            const std::vector<std::string> aNames = NameWarnings::Find (*anOutcome.Header->Model);
+            anOutcome.Warnings.insert (anOutcome.Warnings.end(), aNames.begin(), aNames.end());
         }
     }
     std::error_code aSizeError;

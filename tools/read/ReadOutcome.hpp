@@ -55,7 +55,8 @@ public:
     // recognised or is no regular file.
     std::optional<FileHeader> Header;
 
-    // Where names and slots disagree (see NameWarnings).
+    // Where the header reads otherwise than it looks (see HeaderWarnings),
+    // and where names and slots disagree (see NameWarnings).
     std::vector<std::string> Warnings;
 
     // What the reader transferred, also after a failed or cancelled read.

@@ -5,6 +5,7 @@
 #include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace morviply {
@@ -19,6 +20,32 @@ using morvi::Base_String;
 bool IsOptionalListSlot (const PLYSchema_Element& theElement, std::size_t theSlot)
 {
     return dynamic_cast<const PLYSchema_FaceLayout*> (&theElement) && theSlot >= 1;
+}
+
+// A comment line where a slot's line stands takes the slot and holds no
+// value: it is listed in its place among the property lines, since the
+// refusal that follows names a slot that the property lines seem to fill.
+void AddSlotComments (const PLYSchema_Element& theElement, HeaderUse::Element& theListing)
+{
+    const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
+    for (std::size_t aSlot = std::min (aSlots.size(), theElement.SlotComments.size()); aSlot-- > 0;) {
+        if (!theElement.SlotComments[aSlot]) {
+            continue;
+        }
+        std::size_t aBefore = 0;
+        for (std::size_t j = 0; j < aSlot && j < theElement.SlotProperties.size(); ++j) {
+            aBefore += theElement.SlotProperties[j] >= 0 ? 1 : 0;
+        }
+        HeaderUse::Property aComment;
+        aComment.Name = "(comment line)";
+        aComment.Type = "comment";
+        aComment.Use = "passed over";
+        aComment.Slot = aSlots[aSlot].Name;
+        aComment.Reason = std::string ("a comment line takes the line of ") + aSlots[aSlot].Phrase
+                          + ", which no property line then declares";
+        aComment.IsComment = true;
+        theListing.Properties.insert (theListing.Properties.begin() + static_cast<std::ptrdiff_t> (aBefore), aComment);
+    }
 }
 
 HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
@@ -62,6 +89,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
     }
 
     if (!theRefusal || theElement.Count <= 0) {
+        AddSlotComments (theElement, anElement);
         return anElement;
     }
     // Only an element with records is refused.
@@ -77,6 +105,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
             anElement.Reason = "property " + std::to_string (i + 1) + " cannot be read";
         }
     }
+    AddSlotComments (theElement, anElement);
     return anElement;
 }
 

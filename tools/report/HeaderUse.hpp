@@ -29,6 +29,7 @@ public:
         std::string Use;      // a slot ("x", "vertex indices" …), "passed over" or "refused"
         std::string Slot;     // the slot the property is bound to but that is not read; or empty
         std::string Reason;   // why it is passed over or refused; or empty
+        bool IsComment = false;  // a comment line that takes a slot, listed in its place
     };
 
     struct Element

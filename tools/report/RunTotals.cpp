@@ -30,7 +30,7 @@ void RunTotals::Add (const RunTotals& theOther)
     mySeconds += theOther.mySeconds;
 }
 
-std::string RunTotals::Line (std::size_t theGiven) const
+std::string RunTotals::Line (std::size_t theGiven, double theWallSeconds, std::size_t theJobs) const
 {
     std::string aLine = std::to_string (theGiven) + " files: " + std::to_string (myRead) + " read, "
                         + std::to_string (myFailed) + " failed, ";
@@ -40,8 +40,12 @@ std::string RunTotals::Line (std::size_t theGiven) const
     if (mySeen < theGiven) {
         aLine += std::to_string (theGiven - mySeen) + " not read, ";
     }
-    return aLine + std::to_string (myPoints) + " points, " + std::to_string (myPolygons) + " polygons, "
-           + TextReport::Duration (mySeconds);
+    aLine += std::to_string (myPoints) + " points, " + std::to_string (myPolygons) + " polygons, "
+             + TextReport::Duration (theWallSeconds);
+    if (theJobs > 1) {
+        aLine += " (" + TextReport::Duration (mySeconds) + " of reads on " + std::to_string (theJobs) + " threads)";
+    }
+    return aLine;
 }
 
 } // namespace morviply

@@ -20,8 +20,11 @@ public:
 
     // "3 files: 2 read, 1 failed, 1 cancelled, 112 points, 13 polygons,
     // 1.25 ms"; `theGiven` files were given, those after an interruption
-    // are counted as not read.
-    std::string Line (std::size_t theGiven) const;
+    // are counted as not read. The time is the run's, `theWallSeconds` from
+    // its start to its end; where files were read at the same time
+    // (`theJobs` above 1), the sum of their reading times follows, named as
+    // such: "40.2 ms (336 ms of reads on 15 threads)".
+    std::string Line (std::size_t theGiven, double theWallSeconds, std::size_t theJobs) const;
 
 private:
     std::size_t myRead = 0;

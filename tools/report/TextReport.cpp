@@ -57,9 +57,11 @@ void WriteHeader (std::ostream& theOut, const HeaderUse& theHeader)
     for (const HeaderUse::Element& anElement : theHeader.Elements) {
         ListingLine (theOut, "    element " + anElement.Name + " " + std::to_string (anElement.Count), anElement.Use,
                      anElement.Reason);
-        for (std::size_t i = 0; i < anElement.Properties.size(); ++i) {
-            const HeaderUse::Property& aProperty = anElement.Properties[i];
-            std::string aNumber = std::to_string (i + 1);
+        // Properties are numbered as messages number them: a comment line
+        // listed among them takes no number.
+        std::size_t aDeclared = 0;
+        for (const HeaderUse::Property& aProperty : anElement.Properties) {
+            std::string aNumber = aProperty.IsComment ? "-" : std::to_string (++aDeclared);
             aNumber.resize (std::max<std::size_t> (aNumber.size(), 3), ' ');
             ListingLine (theOut, "      " + aNumber + aProperty.Type + " " + aProperty.Name, aProperty.Use,
                          aProperty.Reason);
@@ -139,7 +141,12 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
         if (theOutcome.ErrorStep == ReadOutcome::Step::Conversion) {
             theErrors << " in the conversion of the model";
         }
-        theErrors << ": " << theOutcome.ErrorMessage() << std::endl;
+        theErrors << ": " << theOutcome.ErrorMessage();
+        const std::string aHint = theOutcome.Error->Hint();
+        if (!aHint.empty()) {
+            theErrors << "; " << aHint;
+        }
+        theErrors << std::endl;
     } else if (theOutcome.NotOpened) {
         theErrors << aFile << theOutcome.NotOpened->Kind << ": " << theOutcome.NotOpened->Message << std::endl;
         return;

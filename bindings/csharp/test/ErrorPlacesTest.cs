@@ -29,7 +29,8 @@ static class ErrorPlacesTest {
            () => MalformedToken("1 2\0\t 3\n", "\"2\\x00\\t\"")),
       Case("a token of 20 MB: the malformed value, quoted by its start and length",
            () => MalformedToken("1 " + new string('7', 20 << 20) + "x 3\n", "(20971521 bytes)")),
-      Case("a property name of 100 KiB: the message and the name cut to 64 KiB", LongPropertyName),
+      Case("a property name of 100 KiB: the message and the name carry its first bytes and its length",
+           LongPropertyName),
     };
     if (Environment.GetEnvironmentVariable("MORVIPLY_TOKEN_PAST_2GIB") != null) {
       cases.Add(Case("a token past 2^31 bytes: the malformed value, quoted by its start and length", TokenPast2GiB));
@@ -110,21 +111,21 @@ static class ErrorPlacesTest {
     CheckMalformedValue(ReadError(Write("token.ply", Encoding.ASCII.GetBytes(Header + body))), quote, 102);
   }
 
-  // The plug-in quotes a name of the header whole; what crosses into C# is
-  // cut at 64 KiB of UTF-8, never inside a character.
+  // A name of the header crosses as the plug-in bounds it: its first bytes,
+  // escaped, with its length, the same text in the message and in the place
+  // as in every other interface.
   static void LongPropertyName() {
     string name = "y" + new string('\u00e9', 50 << 10);
     string header = Header.Replace("float y", "float " + name);
     Exception error = ReadError(Write("long-name.ply", Encoding.UTF8.GetBytes(header + "1 x 3\n")));
     BadLexicalCastException malformed = error as BadLexicalCastException;
     TestCheck.True(malformed != null, "the class: " + error.GetType());
-    TestCheck.Equal("y" + new string('\u00e9', (32 << 10) - 1) + "...", malformed.PropertyName(), "property name");
+    string bounded = "y" + string.Concat(Enumerable.Repeat("\\xc3\\xa9", 19)) + "\\xc3... (102401 bytes)";
+    TestCheck.Equal(bounded, malformed.PropertyName(), "property name");
     string message = malformed.Message;
-    TestCheck.True(message.StartsWith("Element \"vertex\", record 1 of 1, property 2 \"y\u00e9", StringComparison.Ordinal)
-                   && message.EndsWith("\u00e9...", StringComparison.Ordinal) && message.Length < (64 << 10)
-                   && message.IndexOf('\ufffd') < 0,
-                   "the message cut after a whole character: " + message.Substring(0, 60) + " ... "
-                   + message.Substring(message.Length - 10));
+    TestCheck.True(message.StartsWith("Element \"vertex\", record 1 of 1, property 2 \"" + bounded + "\"",
+                                      StringComparison.Ordinal) && message.Length < 1000,
+                   "the message with the bounded name: " + message);
     TestCheck.Equal(2, malformed.Property(), "property");
   }
 

@@ -14,60 +14,101 @@ import java.util.OptionalLong;
  */
 public interface PLY_ErrorPlace {
     /**
-     * @return the place as a value of its own, to keep after the exception
-     *     is gone; every accessor below reads it
+     * The place as a value of its own, to keep after the exception is gone;
+     * every accessor below reads it.
+     *
+     * @return the place
      */
     PLY_ErrorPlace Place();
 
-    /** @return what went wrong; Unknown for an error the plug-in did not place */
+    /**
+     * What went wrong; Unknown for an error the plug-in did not place.
+     *
+     * @return what went wrong; Unknown for an error the plug-in did not
+     *     place
+     */
     default PLY_ErrorKind Kind() {
         return Place().Kind();
     }
 
-    /** @return the number in the file of the header line that fails */
+    /**
+     * The number in the file of the header line that fails.
+     *
+     * @return the number in the file of the header line that fails
+     */
     default OptionalLong HeaderLine() {
         return Place().HeaderLine();
     }
 
     /**
-     * @return that line's text without its line break (its first few dozen
-     *     bytes, control bytes escaped, when it is longer)
+     * The failing header line's text without its line break (its first few
+     * dozen bytes, control bytes escaped, when it is longer).
+     *
+     * @return the line's text
      */
     default Optional<String> HeaderText() {
         return Place().HeaderText();
     }
 
-    /** @return the element's name */
+    /**
+     * The element's name.
+     *
+     * @return the element's name
+     */
     default Optional<String> Element() {
         return Place().Element();
     }
 
-    /** @return the record of the element in which the body fails */
+    /**
+     * The record of the element in which the body fails.
+     *
+     * @return the record of the element in which the body fails
+     */
     default OptionalLong Record() {
         return Place().Record();
     }
 
-    /** @return the element's record count */
+    /**
+     * The element's record count.
+     *
+     * @return the element's record count
+     */
     default OptionalLong RecordCount() {
         return Place().RecordCount();
     }
 
-    /** @return the property's position among the element's property lines */
+    /**
+     * The property's position among the element's property lines.
+     *
+     * @return the property's position among the element's property lines
+     */
     default OptionalInt Property() {
         return Place().Property();
     }
 
-    /** @return the property's name */
+    /**
+     * The property's name.
+     *
+     * @return the property's name
+     */
     default Optional<String> PropertyName() {
         return Place().PropertyName();
     }
 
-    /** @return the property's type as declared ("float", "list uchar int") */
+    /**
+     * The property's type as declared ("float", "list uchar int").
+     *
+     * @return the property's type as declared ("float", "list uchar int")
+     */
     default Optional<String> PropertyType() {
         return Place().PropertyType();
     }
 
-    /** @return the line of an ASCII body that holds the failure */
+    /**
+     * The line of an ASCII body that holds the failure.
+     *
+     * @return the line of an ASCII body that holds the failure
+     */
     default OptionalLong Line() {
         return Place().Line();
     }

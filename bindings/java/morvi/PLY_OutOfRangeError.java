@@ -8,6 +8,9 @@ package morvi;
 public class PLY_OutOfRangeError extends IndexOutOfBoundsException implements PLY_ErrorPlace {
     private static final long serialVersionUID = 1L;
 
+    /**
+     * The kind and place of the error.
+     */
     private final ErrorPlace place;
 
     PLY_OutOfRangeError(String message, ErrorPlace place) {

@@ -9,6 +9,9 @@ package morvi;
 public class PLY_ReadError extends RuntimeException implements PLY_ErrorPlace {
     private static final long serialVersionUID = 2L;
 
+    /**
+     * The kind and place of the error.
+     */
     private final ErrorPlace place;
 
     PLY_ReadError(String message, ErrorPlace place) {

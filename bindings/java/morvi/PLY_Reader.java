@@ -14,17 +14,33 @@ public class PLY_Reader extends Base_Reader {
     // Null for a proxy that does not own its object.
     private final Cleaner.Cleanable release;
 
+    /**
+     * A proxy of the native reader at the address.
+     *
+     * @param cPtr the native reader's address
+     * @param cMemoryOwn whether the proxy releases the native reader
+     */
     protected PLY_Reader(long cPtr, boolean cMemoryOwn) {
         super(MorviPLYJNI.PLY_Reader_SWIGUpcast(cPtr));
         swigCPtr = cPtr;
         release = cMemoryOwn ? NativeObjects.releaseWith(this, MorviPLYJNI::delete_PLY_Reader, cPtr) : null;
     }
 
+    /**
+     * A new reader with its own parameters.
+     *
+     * @throws OutOfMemoryError when the host allocator has no block for it
+     */
     public PLY_Reader() {
         this(PLY_ReaderParameters.allocated(MorviPLYJNI.new_PLY_Reader()), true);
     }
 
-    /** The address, 0 for null and once the reader is closed. */
+    /**
+     * The address, 0 for null and once the reader is closed.
+     *
+     * @param reader the proxy, or null
+     * @return the native reader's address
+     */
     protected static long getCPtr(PLY_Reader reader) {
         return Base_Reader.getCPtr(reader) == 0 ? 0 : reader.swigCPtr;
     }
@@ -39,6 +55,8 @@ public class PLY_Reader extends Base_Reader {
     /**
      * A new handle on the reader's parameters: changes through it are the
      * reader's. The caller releases it with {@link PLY_ReaderParameters#delete()}.
+     *
+     * @return the handle
      */
     public PLY_ReaderParameters Parameters() {
         return new PLY_ReaderParameters(
@@ -48,6 +66,7 @@ public class PLY_Reader extends Base_Reader {
     /**
      * Makes the reader share the implementation of the given parameters.
      *
+     * @param parameters the parameters to share
      * @throws NullPointerException for null, leaving the reader as it was
      */
     public void SetParameters(PLY_ReaderParameters parameters) {

@@ -14,6 +14,12 @@ public class PLY_ReaderParameters extends Base_ReaderParameters {
     // Null for a proxy that does not own its object.
     private final Cleaner.Cleanable release;
 
+    /**
+     * A proxy of the native parameters at the address.
+     *
+     * @param cPtr the native parameters' address
+     * @param cMemoryOwn whether the proxy releases its handle on them
+     */
     protected PLY_ReaderParameters(long cPtr, boolean cMemoryOwn) {
         super(MorviPLYJNI.PLY_ReaderParameters_SWIGUpcast(cPtr));
         swigCPtr = cPtr;
@@ -25,7 +31,12 @@ public class PLY_ReaderParameters extends Base_ReaderParameters {
         this(allocated(MorviPLYJNI.new_PLY_ReaderParameters()), true);
     }
 
-    /** The address, 0 for null and once the parameters are closed. */
+    /**
+     * The address, 0 for null and once the parameters are closed.
+     *
+     * @param parameters the proxy, or null
+     * @return the native parameters' address
+     */
     protected static long getCPtr(PLY_ReaderParameters parameters) {
         return Base_ReaderParameters.getCPtr(parameters) == 0 ? 0 : parameters.swigCPtr;
     }

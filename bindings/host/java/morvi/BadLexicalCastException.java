@@ -10,6 +10,9 @@ package morvi;
 public class BadLexicalCastException extends NumberFormatException implements PLY_ErrorPlace {
     private static final long serialVersionUID = 2L;
 
+    /**
+     * The kind and place of the error.
+     */
     private final ErrorPlace place;
 
     BadLexicalCastException(String message, ErrorPlace place) {

@@ -50,6 +50,11 @@ public class Base_ProgressStatus implements AutoCloseable {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_Cancel(status, this));
     }
 
+    /**
+     * Whether a cancellation was asked since the last {@link #Reset()}.
+     *
+     * @return true once {@link #Cancel()} was called
+     */
     public boolean WasCanceled() {
         return handle.call(status -> MorviCoreJNI.Base_ProgressStatus_WasCanceled(status, this));
     }
@@ -59,7 +64,11 @@ public class Base_ProgressStatus implements AutoCloseable {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_Reset(status, this));
     }
 
-    /** The value reached, from 0 to 100. */
+    /**
+     * The value reached, from 0 to 100.
+     *
+     * @return the value
+     */
     public double Value() {
         return handle.call(status -> MorviCoreJNI.Base_ProgressStatus_Value(status, this));
     }
@@ -71,6 +80,8 @@ public class Base_ProgressStatus implements AutoCloseable {
      * and ReadFile throws it. The observer lasts as long as this handle, or
      * until it is replaced; neither waits for a call of it under way on the
      * reading thread, which holds the observer until it returns.
+     *
+     * @param observer takes the value; null for none
      */
     public void SetObserver(DoubleConsumer observer) {
         handle.run(status -> MorviCoreJNI.Base_ProgressStatus_SetObserver(status, this, observer));

@@ -23,11 +23,22 @@ package morvi;
 public class Base_Reader implements AutoCloseable {
     private final NativeHandle handle;
 
+    /**
+     * A proxy of the reader at the native address, for the format's reader
+     * class to make.
+     *
+     * @param cPtr the address of the native reader's host base
+     */
     protected Base_Reader(long cPtr) {
         handle = NativeHandle.oneCallAtATime(cPtr, "reader");
     }
 
-    /** The address, 0 for null and once the reader is closed. */
+    /**
+     * The address, 0 for null and once the reader is closed.
+     *
+     * @param reader the proxy, or null
+     * @return the address of its native host base
+     */
     protected static long getCPtr(Base_Reader reader) {
         return reader == null ? 0 : reader.handle.address();
     }
@@ -61,12 +72,20 @@ public class Base_Reader implements AutoCloseable {
      * Reads a file. False for an empty path, a file that does not open or a
      * read that was cancelled, also by closing the reader; what a cancelled
      * read got to stays with the reader for {@link #Transfer}.
+     *
+     * @param path the file's path
+     * @return whether the file was read to its end
      */
     public boolean ReadFile(String path) {
         return handle.callStoppable(reader -> MorviCoreJNI.Base_Reader_ReadFile(reader, this, path));
     }
 
-    /** Adds what the last read collected to the model. */
+    /**
+     * Adds what the last read collected to the model.
+     *
+     * @param model the model that receives the part
+     * @return whether the model received it
+     */
     public boolean Transfer(ModelData_Model model) {
         return handle.call(reader -> NativeHandle.call(ModelData_Model.handle(model),
             modelAddress -> MorviCoreJNI.Base_Reader_Transfer(reader, this, modelAddress, model)));
@@ -75,18 +94,28 @@ public class Base_Reader implements AutoCloseable {
     /**
      * A new handle on the status that reads report to and are cancelled
      * through; the caller releases it.
+     *
+     * @return the handle
      */
     public Base_ProgressStatus ProgressStatus() {
         return new Base_ProgressStatus(handle.call(reader -> MorviCoreJNI.Base_Reader_ProgressStatus(reader, this)));
     }
 
-    /** Makes later reads report to, and be cancelled through, the given status. */
+    /**
+     * Makes later reads report to, and be cancelled through, the given status.
+     *
+     * @param status the status to share
+     */
     public void SetProgressStatus(Base_ProgressStatus status) {
         handle.run(reader -> NativeHandle.run(Base_ProgressStatus.handle(status),
             statusAddress -> MorviCoreJNI.Base_Reader_SetProgressStatus(reader, this, statusAddress, status)));
     }
 
-    /** The share of a whole import, in percent, that ReadFile accounts for. */
+    /**
+     * The share of a whole import, in percent, that ReadFile accounts for.
+     *
+     * @return the share
+     */
     public float ReadShareOfProgress() {
         return handle.call(reader -> MorviCoreJNI.Base_Reader_ReadShareOfProgress(reader, this));
     }

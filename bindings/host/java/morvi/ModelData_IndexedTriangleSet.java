@@ -21,6 +21,9 @@ public class ModelData_IndexedTriangleSet implements AutoCloseable {
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_IndexedTriangleSet, cPtr);
     }
 
+    /**
+     * Releases the native triangle set, after the calls in progress on it.
+     */
     public void delete() {
         if (handle.close(null) != 0) {
             release.clean();
@@ -32,53 +35,102 @@ public class ModelData_IndexedTriangleSet implements AutoCloseable {
         delete();
     }
 
+    /**
+     * The number of points.
+     *
+     * @return the number
+     */
     public long NumberOfPoints() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfPoints(set, this));
     }
 
+    /**
+     * The number of polygons.
+     *
+     * @return the number
+     */
     public long NumberOfPolygons() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfPolygons(set, this));
     }
 
-    /** The sum of the polygons' vertex counts. */
+    /**
+     * The sum of the polygons' vertex counts.
+     *
+     * @return the sum
+     */
     public long NumberOfCorners() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfCorners(set, this));
     }
 
+    /**
+     * The number of colours.
+     *
+     * @return the number
+     */
     public long NumberOfColors() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfColors(set, this));
     }
 
+    /**
+     * The number of colour indices: one for each corner of a coloured set,
+     * none otherwise.
+     *
+     * @return the number
+     */
     public long NumberOfColorIndices() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfColorIndices(set, this));
     }
 
-    /** Polygons with fewer than three corners or a corner outside the points. */
+    /**
+     * Polygons with fewer than three corners or a corner outside the points.
+     *
+     * @return their number
+     */
     public long NumberOfInvalidPolygons() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_NumberOfInvalidPolygons(set, this));
     }
 
-    /** The points as x, y, z of the first, then of the second, and so on. */
+    /**
+     * The points as x, y, z of the first, then of the second, and so on.
+     *
+     * @return a new array of three values per point
+     */
     public double[] Points() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_Points(set, this));
     }
 
-    /** The vertex count of each polygon. */
+    /**
+     * The vertex count of each polygon.
+     *
+     * @return a new array of one count per polygon
+     */
     public int[] VertexCounts() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_VertexCounts(set, this));
     }
 
-    /** The point index of each corner, polygon after polygon. */
+    /**
+     * The point index of each corner, polygon after polygon.
+     *
+     * @return a new array of one index per corner
+     */
     public int[] Indices() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_Indices(set, this));
     }
 
-    /** The colours as red, green, blue, alpha of the first, then of the second, and so on. */
+    /**
+     * The colours as red, green, blue, alpha of the first, then of the second, and so on.
+     *
+     * @return a new array of four values per colour
+     */
     public float[] Colors() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_Colors(set, this));
     }
 
-    /** The colour index of each corner, in corner order. */
+    /**
+     * The colour index of each corner, in corner order.
+     *
+     * @return a new array of one index per corner, empty without colours
+     */
     public int[] ColorIndices() {
         return handle.call(set -> MorviCoreJNI.ModelData_IndexedTriangleSet_ColorIndices(set, this));
     }

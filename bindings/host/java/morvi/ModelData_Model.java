@@ -29,6 +29,10 @@ public class ModelData_Model implements AutoCloseable {
         return model == null ? null : model.handle;
     }
 
+    /**
+     * Releases the native model, after the calls in progress on it; the
+     * handles on its parts keep what they hold.
+     */
     public void delete() {
         if (handle.close(null) != 0) {
             release.clean();
@@ -40,6 +44,11 @@ public class ModelData_Model implements AutoCloseable {
         delete();
     }
 
+    /**
+     * The number of root parts.
+     *
+     * @return the number
+     */
     public long NumberOfRoots() {
         return handle.call(model -> MorviCoreJNI.ModelData_Model_NumberOfRoots(model, this));
     }
@@ -47,6 +56,8 @@ public class ModelData_Model implements AutoCloseable {
     /**
      * A new handle on root {@code index}; the caller releases it.
      *
+     * @param index the root's position, from 0
+     * @return the handle
      * @throws IndexOutOfBoundsException for an index past the roots
      */
     public ModelData_Part Root(long index) {

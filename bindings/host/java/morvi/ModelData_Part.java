@@ -19,6 +19,9 @@ public class ModelData_Part implements AutoCloseable {
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_Part, cPtr);
     }
 
+    /**
+     * Releases the handle on the part, after the calls in progress on it.
+     */
     public void delete() {
         if (handle.close(null) != 0) {
             release.clean();
@@ -30,11 +33,20 @@ public class ModelData_Part implements AutoCloseable {
         delete();
     }
 
+    /**
+     * The part's name; empty for the part that the PLY reader adds.
+     *
+     * @return the name
+     */
     public String Name() {
         return handle.call(part -> MorviCoreJNI.ModelData_Part_Name(part, this));
     }
 
-    /** A new handle on the part's representation; the caller releases it. */
+    /**
+     * A new handle on the part's representation; the caller releases it.
+     *
+     * @return the handle
+     */
     public ModelData_PolyRepresentation Representation() {
         return new ModelData_PolyRepresentation(
             handle.call(part -> MorviCoreJNI.ModelData_Part_Representation(part, this)));

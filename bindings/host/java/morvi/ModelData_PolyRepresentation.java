@@ -19,6 +19,9 @@ public class ModelData_PolyRepresentation implements AutoCloseable {
         release = NativeObjects.releaseWith(this, MorviCoreJNI::delete_ModelData_PolyRepresentation, cPtr);
     }
 
+    /**
+     * Releases the handle on the representation, after the calls in progress on it.
+     */
     public void delete() {
         if (handle.close(null) != 0) {
             release.clean();
@@ -30,7 +33,11 @@ public class ModelData_PolyRepresentation implements AutoCloseable {
         delete();
     }
 
-    /** A new handle on the representation's triangle set; the caller releases it. */
+    /**
+     * A new handle on the representation's triangle set; the caller releases it.
+     *
+     * @return the handle
+     */
     public ModelData_IndexedTriangleSet PolyShape() {
         return new ModelData_IndexedTriangleSet(handle.call(
             representation -> MorviCoreJNI.ModelData_PolyRepresentation_PolyShape(representation, this)));

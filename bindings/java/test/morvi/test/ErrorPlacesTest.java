@@ -58,7 +58,7 @@ public final class ErrorPlacesTest {
                   () -> malformedToken("1 2\0\t 3\n", "\"2\\x00\\t\""));
         cases.put("a token of 20 MB: the malformed value, quoted by its start and length",
                   () -> malformedToken("1 " + "7".repeat(20 << 20) + "x 3\n", "(20971521 bytes)"));
-        cases.put("a property name of 100 KiB: the message and the name cut to 64 KiB",
+        cases.put("a property name of 100 KiB: the message and the name carry its first bytes and its length",
                   ErrorPlacesTest::longPropertyName);
         if (System.getenv("MORVIPLY_TOKEN_PAST_2GIB") != null) {
             cases.put("a token past 2^31 bytes: the malformed value, quoted by its start and length",
@@ -137,21 +137,21 @@ public final class ErrorPlacesTest {
         checkMalformedValue(error, quote, 102);
     }
 
-    // The plug-in quotes a name of the header whole; what crosses into Java
-    // is cut at 64 KiB of UTF-8, never inside a character.
+    // A name of the header crosses as the plug-in bounds it: its first
+    // bytes, escaped, with its length, the same text in the message and in
+    // the place as in every other interface.
     private static void longPropertyName() throws IOException {
         String name = "y" + "\u00e9".repeat(50 << 10);
         String header = HEADER.replace("float y", "float " + name);
         Throwable error = readError(write("long-name.ply", (header + "1 x 3\n").getBytes(StandardCharsets.UTF_8)));
         check(error instanceof BadLexicalCastException, "the class: " + error);
         BadLexicalCastException malformed = (BadLexicalCastException) error;
-        checkEqual(Optional.of("y" + "\u00e9".repeat((32 << 10) - 1) + "..."), malformed.PropertyName(),
-                   "property name");
+        String bounded = "y" + "\\xc3\\xa9".repeat(19) + "\\xc3... (102401 bytes)";
+        checkEqual(Optional.of(bounded), malformed.PropertyName(), "property name");
         String message = malformed.getMessage();
-        check(message.startsWith("Element \"vertex\", record 1 of 1, property 2 \"y\u00e9")
-                  && message.endsWith("\u00e9...") && message.length() < (64 << 10) && message.indexOf('\ufffd') < 0,
-              "the message cut after a whole character: " + message.substring(0, 60) + " ... "
-                  + message.substring(message.length() - 10));
+        check(message.startsWith("Element \"vertex\", record 1 of 1, property 2 \"" + bounded + "\"")
+                  && message.length() < 1000,
+              "the message with the bounded name: " + message);
         checkEqual(OptionalInt.of(2), malformed.Property(), "property");
     }
 
