@@ -8,9 +8,10 @@ that nothing can lean on the paths it was installed to. Against the moved
 prefix alone it then checks that
   - every file that the README or a guide quotes is quoted as it stands, and
     each program of examples/ and bindings/examples/ is quoted;
-  - the README, the guides and the example programs are installed under
-    share/doc/morviply, with the Javadoc of the jar, and the XML
-    documentation of the assembly beside it;
+  - the README, CHANGES.md, the guides and the example programs are
+    installed under share/doc/morviply, with the Javadoc of the jar, and the
+    XML documentation of the assembly beside it;
+  - the jar carries the library's version in its file name and manifest;
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
@@ -18,8 +19,9 @@ prefix alone it then checks that
     entry points of the C# and Java bindings and the type information of its
     read error, and nothing else of its own (instances of standard and
     Boost templates are not its own);
-  - examples/ builds through find_package(MorviPLY), and link_plugin also
-    through pkg-config; link_plugin and load_plugin read samples/cube.ply
+  - examples/ builds through find_package(MorviPLY), which finds Boost (the
+    public headers include it) without the project asking, and link_plugin
+    also through pkg-config, whose flags name Boost's include folder; link_plugin and load_plugin read samples/cube.ply
     and print the counts that the installed morviply reports, and
     link_plugin catches the plug-in's read error by its class; walk_model
     prints each sample's points, polygons and colours as the installed
@@ -36,6 +38,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2]
@@ -129,7 +132,7 @@ def check_docs_installed(prefix):
     the API documentation of the jar and of the assembly beside them."""
     docs = prefix / "share" / "doc" / "morviply"
     examples = sorted((SOURCE / "examples").iterdir())
-    for source in [*guides(), *examples]:
+    for source in [*guides(), SOURCE / "CHANGES.md", *examples]:
         name = source.relative_to(SOURCE)
         installed = docs / name
         if not installed.is_file():
@@ -147,6 +150,27 @@ def check_docs_installed(prefix):
             fail("MorviPLY.Net.xml is not installed beside the assembly")
         elif "T:morvi.PLY_Reader" not in documentation.read_text():
             fail("MorviPLY.Net.xml does not document morvi.PLY_Reader")
+
+
+def project_version():
+    project = (SOURCE / "CMakeLists.txt").read_text()
+    return re.search(r"project\(MorviPLY VERSION ([0-9.]+)", project).group(1)
+
+
+def check_jar_version(prefix):
+    """A Java user tells the jar's version by its file name and manifest."""
+    java = prefix / "share" / "java"
+    if not (java / "morviply.jar").exists():
+        return
+    version = project_version()
+    versioned = java / f"morviply-{version}.jar"
+    if not versioned.is_file():
+        fail(f"share/java/{versioned.name} is not installed")
+        return
+    with zipfile.ZipFile(versioned) as jar:
+        manifest = jar.read("META-INF/MANIFEST.MF").decode()
+    if f"Implementation-Version: {version}" not in manifest.splitlines():
+        fail(f"the jar's manifest gives no Implementation-Version {version}:\n{manifest}")
 
 
 def check_headers(prefix):
@@ -262,6 +286,7 @@ def main():
 
         check_quoted_code()
         check_docs_installed(prefix)
+        check_jar_version(prefix)
         check_headers(prefix)
         check_runpaths(prefix)
         soname = re.search(r"\(SONAME\)\s+Library soname: \[(.*)\]",
@@ -281,6 +306,9 @@ def main():
             found = re.search(r"^MorviPLY_DIR:PATH=(.*)$", cache, re.M)
             if not found or not Path(found.group(1)).resolve().is_relative_to(prefix.resolve()):
                 fail(f"find_package(MorviPLY) found {found and found.group(1)}, not the moved prefix")
+            boost = re.search(r"^Boost_DIR:PATH=(.*)$", cache, re.M)
+            if not boost or boost.group(1).endswith("NOTFOUND"):
+                fail("find_package(MorviPLY) did not find Boost, which its headers include")
             if run(["cmake", "--build", examples, "-j", JOBS]) is not None and expected:
                 check_program([examples / "link_plugin", SAMPLE], expected)
                 check_catches_read_error(examples / "link_plugin", work)
@@ -288,9 +316,14 @@ def main():
                 for sample in sorted((SOURCE / "samples").glob("*.ply")):
                     check_program([examples / "walk_model", sample], expected_walk(prefix, sample))
 
-        flags = run(["pkg-config", "--cflags", "--libs", "morviply"],
-                    env={"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"),
-                         "PKG_CONFIG_PATH": ""})
+        pkg_config = {"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"), "PKG_CONFIG_PATH": ""}
+        boost_include = re.search(r"^Boost_INCLUDE_DIR:\w+=(.*)$", (build / "CMakeCache.txt").read_text(), re.M)
+        # pkg-config leaves a system folder out unless asked to keep it.
+        all_flags = run(["pkg-config", "--cflags", "morviply"],
+                        env={**pkg_config, "PKG_CONFIG_ALLOW_SYSTEM_CFLAGS": "1"}) or ""
+        if boost_include and f"-I{boost_include.group(1)}" not in all_flags.split():
+            fail(f"morviply.pc does not name Boost's include folder {boost_include.group(1)}: {all_flags}")
+        flags = run(["pkg-config", "--cflags", "--libs", "morviply"], env=pkg_config)
         if flags is not None:
             program = work / "link_plugin_pc"
             if run(["g++", "-std=c++17", "-Wall", "-Werror", SOURCE / "examples" / "link_plugin.cpp",
