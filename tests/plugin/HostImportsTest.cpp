@@ -42,9 +42,13 @@ TEST (MorviPLY, ImportsOfTheHostOnlyTheListedNames)
     EXPECT_TRUE (anUnexpected.empty()) << "imported from the host but not in " << MORVIPLY_HOST_IMPORTS_FILE
                                        << ":" << anUnexpected;
     // A name listed but no longer imported keeps the list from being read
-    // as what the plug-in needs.
+    // as what the plug-in needs. The type data of the bases are listed
+    // whole: which of them a build refers to depends on how far it
+    // optimises and on the sanitizers.
     for (const std::string& aName : aMissing) {
-        ADD_FAILURE() << "listed but not imported: " << aName;
+        if (aName.rfind ("typeinfo for ", 0) != 0 && aName.rfind ("vtable for ", 0) != 0) {
+            ADD_FAILURE() << "listed but not imported: " << aName;
+        }
     }
 }
 
