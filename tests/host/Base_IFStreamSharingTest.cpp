@@ -191,6 +191,9 @@ TEST (Base_IFStreamSharingTest, KeepsItsEndWhileOthersAppendAndRename)
 // taking the bytes before the range for the whole file.
 TEST (Base_IFStreamSharingTest, ALockedRangeEndsTheOpenWithTheSystemsReason)
 {
+    if (GetProcAddress (GetModuleHandleW (L"ntdll.dll"), "wine_get_version")) {
+        GTEST_SKIP() << "Wine keeps byte-range locks from other handles but lets reads through them";
+    }
     const TempFile aFile (theContents);
     const Handle aHandle (CreateFileW (WidePath (aFile).c_str(), GENERIC_READ | GENERIC_WRITE,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
