@@ -15,6 +15,8 @@ prefix alone it then checks that
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
+  - the plug-in imports of the host library only the names that
+    tests/plugin/HostImports.txt lists;
   - the plug-in exports its C++ entry points, CreateConverterFactory, the 19
     entry points of the C# and Java bindings and the type information of its
     read error, and nothing else of its own (instances of standard and
@@ -49,6 +51,13 @@ JOBS = "6"
 # check reads.
 ENTRY_POINTS = {
     line for line in (SOURCE / "tests" / "plugin" / "EntryPoints.txt").read_text().splitlines()
+    if line and not line.startswith("#")
+}
+# What the plug-in may import from the host library, by function name
+# without parameters: the list every import check reads.
+HOST_IMPORTS = {
+    line.split("(")[0]
+    for line in (SOURCE / "tests" / "plugin" / "HostImports.txt").read_text().splitlines()
     if line and not line.startswith("#")
 }
 ERROR_CLASS = "morvi::internal::PLYRM_ReadError"
@@ -230,6 +239,24 @@ def check_exports(plugin):
             fail(f"the plug-in does not export {name}")
 
 
+def check_host_imports(plugin, host):
+    """The installed plug-in imports of the installed host library only the
+    listed names."""
+    defined = {line.split()[-1] for line in (run(["nm", "-D", "--defined-only", host]) or "").splitlines()
+               if line.strip()}
+    imported = [line.split()[-1].split("@")[0]
+                for line in (run(["nm", "-D", "--undefined-only", plugin]) or "").splitlines()
+                if line.strip()]
+    from_host = [name for name in imported if name in defined]
+    if not from_host:
+        fail(f"the plug-in imports nothing from {host.name}")
+        return
+    demangled = (run(["c++filt"], input="\n".join(from_host) + "\n") or "").splitlines()
+    for name in demangled:
+        if name.split("(")[0] not in HOST_IMPORTS:
+            fail(f"the plug-in imports {name} from the host library, which HostImports.txt does not list")
+
+
 def expected_counts(prefix):
     """The counts that the installed command-line host reports for the sample."""
     output = run([prefix / "bin" / "morviply", "--json", "--no-progress", SAMPLE])
@@ -293,6 +320,7 @@ def main():
                            run(["readelf", "-d", prefix / "lib" / "libMorviPLY.so"]) or "")
         plugin = prefix / "lib" / (soname.group(1) if soname else "libMorviPLY.so")
         check_exports(plugin)
+        check_host_imports(plugin, prefix / "lib" / "libMorviCore.so")
         expected = expected_counts(prefix)
 
         examples = work / "examples"
