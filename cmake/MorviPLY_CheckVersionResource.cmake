@@ -2,7 +2,7 @@
 # (major.minor.patch) as both its numeric and its text file and product
 # version. Reads the resource back from the file with the resource compiler.
 #
-#   cmake -DFILE=MorviPLY.dll -DWINDRES=<windres> -DVERSION=0.1.0
+#   cmake -DFILE=MorviPLY.dll -DWINDRES=<windres> -DVERSION=0.2.0
 #         -P MorviPLY_CheckVersionResource.cmake
 # Also included by MorviPLY_CheckDllExports.cmake, with the same variables.
 cmake_minimum_required(VERSION 3.25)

@@ -9,8 +9,8 @@
 #   lib/cmake/MorviPLY/ the CMake package
 #   lib/pkgconfig/      morviply.pc
 #   bin/                morviply, the command-line host
-#   share/doc/morviply/ the README, the guides, the example programs and the
-#                       Javadoc of the jar
+#   share/doc/morviply/ the README, CHANGES.md, the guides, the example
+#                       programs and the Javadoc of the jar
 include(CMakePackageConfigHelpers)
 
 set(MORVIPLY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/MorviPLY)
@@ -35,6 +35,10 @@ install(FILES ${PROJECT_BINARY_DIR}/MorviPLYConfig.cmake ${PROJECT_BINARY_DIR}/M
 file(RELATIVE_PATH MORVIPLY_PC_TO_PREFIX
   ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" MORVIPLY_PC_TO_PREFIX "${MORVIPLY_PC_TO_PREFIX}")
+# Boost's headers where this build found them (pkg-config leaves out a
+# system folder such as /usr/include).
+get_target_property(MORVIPLY_BOOST_INCLUDE_DIR Boost::headers INTERFACE_INCLUDE_DIRECTORIES)
+list(GET MORVIPLY_BOOST_INCLUDE_DIR 0 MORVIPLY_BOOST_INCLUDE_DIR)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/morviply.pc.in ${PROJECT_BINARY_DIR}/morviply.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/morviply.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
@@ -48,7 +52,7 @@ endif()
 
 # The README and the guides keep their places relative to one another, so
 # that the links between them hold where they are installed.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGES.md DESTINATION ${MORVIPLY_INSTALL_DOCDIR})
 # The guides' commands read the samples and build the example programs where
 # they are installed.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/samples

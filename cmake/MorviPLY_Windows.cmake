@@ -63,8 +63,9 @@ endif()
 
 # --- Tests ---------------------------------------------------------------------
 if(MORVIPLY_MINGW)
-  # The exported-symbol check of the DLL, by its export table, and the version
-  # resource of each file, read back from the file by the resource compiler.
+  # The exported-symbol check of the DLL, by its export table, the check of
+  # its imports from the host, and the version resource of each file, read
+  # back from the file by the resource compiler.
   string(REGEX REPLACE "objdump$" "c++filt" MORVIPLY_CXXFILT "${CMAKE_OBJDUMP}")
   add_test(NAME MorviPLY_DllExports COMMAND ${CMAKE_COMMAND}
     -DDLL=$<TARGET_FILE:MorviPLY> -DENTRY_POINTS=${PROJECT_SOURCE_DIR}/tests/plugin/EntryPoints.txt
@@ -72,6 +73,13 @@ if(MORVIPLY_MINGW)
     -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${PROJECT_VERSION}
     -P ${PROJECT_SOURCE_DIR}/cmake/MorviPLY_CheckDllExports.cmake)
   set_tests_properties(MorviPLY_DllExports PROPERTIES LABELS "windows;exports")
+  # What the DLL takes of the host library, by its import table.
+  add_test(NAME MorviPLY_DllHostImports COMMAND ${CMAKE_COMMAND}
+    -DDLL=$<TARGET_FILE:MorviPLY> -DHOST=$<TARGET_FILE_NAME:MorviCore>
+    -DHOST_IMPORTS=${PROJECT_SOURCE_DIR}/tests/plugin/HostImports.txt
+    -DOBJDUMP=${CMAKE_OBJDUMP} -DCXXFILT=${MORVIPLY_CXXFILT}
+    -P ${PROJECT_SOURCE_DIR}/cmake/MorviPLY_CheckDllImports.cmake)
+  set_tests_properties(MorviPLY_DllHostImports PROPERTIES LABELS "windows;imports")
   set(versioned MorviCore)
   foreach(target IN ITEMS MorviCoreBindings morviply)
     if(TARGET ${target})

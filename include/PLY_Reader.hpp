@@ -60,6 +60,11 @@
 //       element line (kind malformed header, or not a PLY file).
 //     std::bad_alloc: the host allocator ran out of memory (kind out of
 //       memory, no place), from ReadFile or Transfer.
+//     What the host's open of the file throws passes as it is (kind
+//       unknown). This tree's host throws morvi::internal::Base_FileReadError,
+//       a std::system_error, when a read of the file fails ("cannot read:
+//       Input/output error (at byte 4194304 of 10485760)"); the collected
+//       set then keeps what it held before.
 //   "Not a PLY file" is a header that fails in a file that does not begin
 //   with "ply" and a line break. The records stored before the error stay in
 //   the collected set, and Transfer transfers them; the next ReadFile on
@@ -67,21 +72,36 @@
 //
 // Progress and cancellation
 //   A read reports to the reader's ProgressStatus() (0 to 100) and looks at
-//   it for a cancellation before every record of the body, and while the
-//   file is copied into memory, between one 4 MiB of it and the next: one
-//   seen there ends the read before its header is parsed, with the collected
-//   set empty. Another thread may read its Value() and call Cancel() while
-//   the read runs, and the status's observer may cancel too; the observer
-//   is called on the thread that reads. A cancellation stays requested until
-//   the host calls ProgressStatus().Reset(), so later reads of the same
-//   reader stop at their first record too. A file of at most 4 MiB without
-//   records is read to its end whatever the status says.
+//   it for a cancellation before every record of the body, and at no other
+//   point: the host's open of the file cannot be cancelled, and one
+//   requested while it runs, or before ReadFile, is seen when the open has
+//   returned and the header is parsed and the drivers built (progress 5,
+//   then 7): the read then answers false with the collected set empty. A
+//   file whose elements hold no records is read to its end whatever the
+//   status says, and answers true. Another thread may read its Value() and
+//   call Cancel() while the read runs, and the status's observer may cancel
+//   too; the observer is called on the thread that reads. A cancellation
+//   stays requested until the host calls ProgressStatus().Reset(), so later
+//   reads of the same reader stop at their first record too.
 //
 // Threads
 //   The plug-in starts no thread and takes no lock. A read runs on the
 //   thread that calls ReadFile, and a reader serves one call at a time:
 //   calls on one reader must not overlap. Separate readers may read on
 //   separate threads at the same time.
+//
+// Memory
+//   Every object, container and string that the plug-in makes for a reader
+//   and a read takes its storage from the host allocator (morvi_malloc),
+//   with two exceptions that come from the standard allocator:
+//     - the data an error carries out of ReadFile: its kind and place (the
+//       PLY_ErrorPlace, its strings and Boost's container that holds it on
+//       the exception) and its what(). boost::exception keeps its data in a
+//       container of its own that takes no allocator, and a host keeps that
+//       data past the read, as standard strings; it goes with the
+//       exception. When the host allocator has run out, the error is
+//       std::bad_alloc, which carries no such data.
+//     - the recognizer that the factory's CreateRecognizer makes.
 //
 // Parameters
 //   The PLY reader has no settings of its own: its parameters carry the

@@ -1,11 +1,13 @@
 #include "host/Base_IFStream.hpp"
 
+#include "host/Base_FileReadError.hpp"
 #include "host/Morvi_Memory.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <system_error>
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -20,6 +22,9 @@ namespace morvi {
 namespace internal {
 
 namespace {
+
+// The most the copy asks of one read of the system.
+constexpr uint64_t thePieceSize = uint64_t (4) << 20;
 
 // What an empty file's contents point at: just the terminating zero.
 const char theEmptyContents[1] = {0};
@@ -53,8 +58,9 @@ public:
     uint64_t Size() const { return mySize; }
 
     // Reads up to theCount bytes at the current position; answers how many
-    // it read, 0 at the end of the file and on a failure.
-    std::size_t Read (char* theBuffer, std::size_t theCount);
+    // it read, 0 at the end of the file. Throws Base_FileReadError, naming
+    // theOffset, when the system fails to read.
+    std::size_t Read (char* theBuffer, std::size_t theCount, uint64_t theOffset);
 
 private:
 #if defined(_WIN32)
@@ -96,12 +102,13 @@ InputFile::~InputFile()
     }
 }
 
-std::size_t InputFile::Read (char* theBuffer, std::size_t theCount)
+std::size_t InputFile::Read (char* theBuffer, std::size_t theCount, uint64_t theOffset)
 {
     const DWORD aCount = static_cast<DWORD> (std::min<std::size_t> (theCount, std::numeric_limits<DWORD>::max()));
     DWORD aRead = 0;
     if (!::ReadFile (myHandle, theBuffer, aCount, &aRead, nullptr)) {
-        return 0;
+        throw Base_FileReadError (std::error_code (static_cast<int> (GetLastError()), std::system_category()),
+                                  theOffset, mySize);
     }
     return aRead;
 }
@@ -134,7 +141,7 @@ InputFile::~InputFile()
     }
 }
 
-std::size_t InputFile::Read (char* theBuffer, std::size_t theCount)
+std::size_t InputFile::Read (char* theBuffer, std::size_t theCount, uint64_t theOffset)
 {
     for (;;) {
         const ssize_t aRead = ::read (myDescriptor, theBuffer, theCount);
@@ -142,7 +149,7 @@ std::size_t InputFile::Read (char* theBuffer, std::size_t theCount)
             return static_cast<std::size_t> (aRead);
         }
         if (errno != EINTR) {
-            return 0;
+            throw Base_FileReadError (std::error_code (errno, std::generic_category()), theOffset, mySize);
         }
     }
 }
@@ -151,7 +158,7 @@ std::size_t InputFile::Read (char* theBuffer, std::size_t theCount)
 
 } // namespace
 
-Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool, const Base_ProgressStatus* theStatus)
+Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool)
 {
     InputFile aFile (thePath);
     if (!aFile.IsOpen()) {
@@ -171,19 +178,19 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool, const Base_
     char* aBuffer = NewBuffer (aFile.Size());
     myBuffer = aBuffer;
     uint64_t aDone = 0;
-    while (aDone < aFile.Size()) {
-        // Polled between pieces only, so that a file of one piece is always
-        // copied whole.
-        if (aDone > 0 && theStatus && theStatus->WasCanceled()) {
-            myWasCanceled = true;
-            break;
+    try {
+        while (aDone < aFile.Size()) {
+            // In pieces, as a single read of the system takes at most 2 GiB.
+            const std::size_t aRead = aFile.Read (
+                aBuffer + aDone, static_cast<std::size_t> (std::min (thePieceSize, aFile.Size() - aDone)), aDone);
+            if (aRead == 0) {
+                break;
+            }
+            aDone += aRead;
         }
-        const std::size_t aRead =
-            aFile.Read (aBuffer + aDone, static_cast<std::size_t> (std::min (thePieceSize, aFile.Size() - aDone)));
-        if (aRead == 0) {
-            break;
-        }
-        aDone += aRead;
+    } catch (...) {
+        morvi_free (myBuffer);
+        throw;
     }
     aBuffer[aDone] = 0;
     mySize = aDone;
@@ -193,6 +200,21 @@ Base_IFStream::Base_IFStream (const Base_UTF16String& thePath, bool, const Base_
 Base_IFStream::~Base_IFStream()
 {
     morvi_free (myBuffer);
+}
+
+bool Base_IFStream::IsOpen() const
+{
+    return myData != nullptr;
+}
+
+const char* Base_IFStream::MMapData() const
+{
+    return myData;
+}
+
+uint64_t Base_IFStream::MMapSize() const
+{
+    return mySize;
 }
 
 } // namespace internal

@@ -33,6 +33,29 @@ Base_ProgressScope::Base_ProgressScope (Base_ProgressStatus& theStatus, double t
     myUnit = mySpan / 100.0;
 }
 
+Base_ProgressScope::Base_ProgressScope (const Base_ProgressScope& theParent, double theWeight)
+    : myStatus (theParent.myStatus),
+      myParent (&theParent),
+      myWeight (theWeight),
+      myStart (theParent.GlobalPosition()),
+      // A child never reaches past its parent's end, however the weights
+      // of the parent's children add up.
+      mySpan (std::min (theWeight * theParent.myUnit, theParent.myStart + theParent.mySpan - myStart)),
+      myMin (0.0),
+      myMax (100.0),
+      myPosition (0.0),
+      myUnit (mySpan / 100.0)
+{}
+
+Base_ProgressScope::~Base_ProgressScope()
+{
+    if (myParent) {
+        myParent->Advance (myWeight);
+    } else {
+        Report (myStart + mySpan);
+    }
+}
+
 void Base_ProgressScope::SetRange (double theMin, double theMax)
 {
     // What the scope has done so far stays done; the rest of its share is
@@ -44,6 +67,42 @@ void Base_ProgressScope::SetRange (double theMin, double theMax)
     myMax = theMax;
     myPosition = 0.0;
     myUnit = theMax > theMin ? mySpan / (theMax - theMin) : 0.0;
+}
+
+double Base_ProgressScope::Min() const
+{
+    return myMin;
+}
+
+double Base_ProgressScope::Max() const
+{
+    return myMax;
+}
+
+double Base_ProgressScope::GlobalPosition() const
+{
+    return myStart + myPosition * myUnit;
+}
+
+void Base_ProgressScope::Advance (double theUnits) const
+{
+    myPosition += theUnits;
+    const double aLength = myMax - myMin;
+    if (myPosition > aLength) {
+        myPosition = aLength;
+    }
+    Report (GlobalPosition());
+}
+
+void Base_ProgressScope::Report (double theValue) const
+{
+    internal::Base_ProgressStatusData& aData = *myStatus;
+    if (theValue > aData.Value.load (std::memory_order_relaxed)) {
+        aData.Value.store (theValue, std::memory_order_relaxed);
+        if (theValue >= aData.NextNotification) {
+            Notify();
+        }
+    }
 }
 
 void Base_ProgressScope::Notify() const

@@ -5,15 +5,13 @@
 //
 // Readers open and close a child scope per record, millions of times per
 // file, so making and ending one allocates nothing, takes no lock and costs a
-// few arithmetic operations; the observer of the status is told only when the
-// value has visibly moved.
+// call and a few arithmetic operations; the observer of the status is told
+// only when the value has visibly moved.
 #pragma once
 
 #include "host/Base_NoCopy.hpp"
 #include "host/Base_ProgressStatus.hpp"
 #include "host/MorviCore_Export.hpp"
-
-#include <algorithm>
 
 namespace morvi {
 
@@ -27,63 +25,25 @@ public:
     explicit Base_ProgressScope (Base_ProgressStatus& theStatus, double theWeight = -1.0);
 
     // A child worth `theWeight` units of the parent's range.
-    Base_ProgressScope (const Base_ProgressScope& theParent, double theWeight)
-        : myStatus (theParent.myStatus),
-          myParent (&theParent),
-          myWeight (theWeight),
-          myStart (theParent.GlobalPosition()),
-          // A child never reaches past its parent's end, however the weights
-          // of the parent's children add up.
-          mySpan (std::min (theWeight * theParent.myUnit, theParent.myStart + theParent.mySpan - myStart)),
-          myMin (0.0),
-          myMax (100.0),
-          myPosition (0.0),
-          myUnit (mySpan / 100.0)
-    {}
+    Base_ProgressScope (const Base_ProgressScope& theParent, double theWeight);
 
     // A child completes its share in the parent; the root completes the
     // status's span.
-    ~Base_ProgressScope()
-    {
-        if (myParent) {
-            myParent->Advance (myWeight);
-        } else {
-            Report (myStart + mySpan);
-        }
-    }
+    ~Base_ProgressScope();
 
     // Sets this scope's own range; progress within it restarts at `theMin`.
     // An empty or reversed range makes every child worth nothing.
     void SetRange (double theMin, double theMax);
 
-    double Min() const { return myMin; }
-    double Max() const { return myMax; }
+    double Min() const;
+    double Max() const;
 
     // Where this scope stands in the status's 0 … 100.
-    double GlobalPosition() const { return myStart + myPosition * myUnit; }
+    double GlobalPosition() const;
 
 private:
-    void Advance (double theUnits) const
-    {
-        myPosition += theUnits;
-        const double aLength = myMax - myMin;
-        if (myPosition > aLength) {
-            myPosition = aLength;
-        }
-        Report (GlobalPosition());
-    }
-
-    void Report (double theValue) const
-    {
-        internal::Base_ProgressStatusData& aData = *myStatus;
-        if (theValue > aData.Value.load (std::memory_order_relaxed)) {
-            aData.Value.store (theValue, std::memory_order_relaxed);
-            if (theValue >= aData.NextNotification) {
-                Notify();
-            }
-        }
-    }
-
+    void Advance (double theUnits) const;
+    void Report (double theValue) const;
     void Notify() const;
 
     internal::Base_ProgressStatusData* myStatus;

@@ -82,6 +82,26 @@ Base_ProgressStatus::~Base_ProgressStatus()
     Release (myData);
 }
 
+void Base_ProgressStatus::Cancel()
+{
+    myData->Canceled.store (true, std::memory_order_relaxed);
+}
+
+bool Base_ProgressStatus::WasCanceled() const
+{
+    return myData->Canceled.load (std::memory_order_relaxed);
+}
+
+double Base_ProgressStatus::Value() const
+{
+    return myData->Value.load (std::memory_order_relaxed);
+}
+
+internal::Base_ProgressStatusData* Base_ProgressStatus::Data() const
+{
+    return myData;
+}
+
 void Base_ProgressStatus::Reset()
 {
     myData->Canceled.store (false, std::memory_order_relaxed);

@@ -66,15 +66,15 @@ public:
 
     // Asks the operation to stop; it sees the request at its next poll.
     // May be called from any thread, and from an observer.
-    void Cancel() { myData->Canceled.store (true, std::memory_order_relaxed); }
+    void Cancel();
 
-    bool WasCanceled() const { return myData->Canceled.load (std::memory_order_relaxed); }
+    bool WasCanceled() const;
 
     // Back to 0 and not cancelled, for the next operation.
     void Reset();
 
     // The value reached, from 0 to 100. May be called from any thread.
-    double Value() const { return myData->Value.load (std::memory_order_relaxed); }
+    double Value() const;
 
     // The observer is called on the reporting thread whenever the value has
     // moved on by at least 0.05 since it was last called, and when it reaches
@@ -99,7 +99,7 @@ public:
     // one that was set since alone. Waits for no call, as SetObserver.
     void RemoveObserver (const void* theContext);
 
-    internal::Base_ProgressStatusData* Data() const { return myData; }
+    internal::Base_ProgressStatusData* Data() const;
 
 private:
     internal::Base_ProgressStatusData* myData;

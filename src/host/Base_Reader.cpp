@@ -50,4 +50,9 @@ Base_List<int32_t> Base_Reader::ProducedDataKinds() const
     return myImpl->ProducedDataKinds();
 }
 
+internal::Base_Reader_Private* Base_Reader::Impl() const
+{
+    return myImpl;
+}
+
 } // namespace morvi

@@ -36,7 +36,7 @@ public:
 protected:
     explicit Base_Reader (internal::Base_Reader_Private* theImpl);
 
-    internal::Base_Reader_Private* Impl() const { return myImpl; }
+    internal::Base_Reader_Private* Impl() const;
 
 private:
     internal::Base_Reader_Private* myImpl;

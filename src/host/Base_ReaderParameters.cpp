@@ -34,7 +34,19 @@ Base_ReaderParameters::Base_ReaderParameters (internal::Base_ReaderParametersImp
     : myImpl (Share (theImpl))
 {}
 
+Base_ReaderParameters::Base_ReaderParameters (const Base_ReaderParameters& theOther) = default;
+Base_ReaderParameters& Base_ReaderParameters::operator= (const Base_ReaderParameters& theOther) = default;
 Base_ReaderParameters::~Base_ReaderParameters() = default;
+
+internal::Base_ReaderParametersImpl* Base_ReaderParameters::Impl() const
+{
+    return myImpl.get();
+}
+
+long Base_ReaderParameters::UseCount() const
+{
+    return myImpl.use_count();
+}
 
 bool Base_ReaderParameters::DelayedConversion() const
 {

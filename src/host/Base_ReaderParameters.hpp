@@ -19,8 +19,8 @@ public:
     // gives a handle that holds nothing.
     explicit Base_ReaderParameters (internal::Base_ReaderParametersImpl* theImpl);
 
-    Base_ReaderParameters (const Base_ReaderParameters&) = default;
-    Base_ReaderParameters& operator= (const Base_ReaderParameters&) = default;
+    Base_ReaderParameters (const Base_ReaderParameters& theOther);
+    Base_ReaderParameters& operator= (const Base_ReaderParameters& theOther);
     virtual ~Base_ReaderParameters();
 
     // A handle that holds nothing answers the defaults and ignores changes.
@@ -28,10 +28,10 @@ public:
     void SetDelayedConversion (bool theValue);
 
     // The implementation object, or null.
-    internal::Base_ReaderParametersImpl* Impl() const { return myImpl.get(); }
+    internal::Base_ReaderParametersImpl* Impl() const;
 
     // Number of handles sharing the implementation object (0 for none).
-    long UseCount() const { return myImpl.use_count(); }
+    long UseCount() const;
 
 private:
     std::shared_ptr<internal::Base_ReaderParametersImpl> myImpl;

@@ -21,5 +21,20 @@ bool Base_Reader_Private::ReadFile (const Base_UTF16String&)
     return false;
 }
 
+Base_ProgressStatus& Base_Reader_Private::ProgressStatus()
+{
+    return myProgressStatus;
+}
+
+const Base_ProgressStatus& Base_Reader_Private::ProgressStatus() const
+{
+    return myProgressStatus;
+}
+
+void Base_Reader_Private::SetProgressStatus (const Base_ProgressStatus& theStatus)
+{
+    myProgressStatus = theStatus;
+}
+
 } // namespace internal
 } // namespace morvi

@@ -41,9 +41,9 @@ public:
     // Host catalogue codes of the kinds of data the reader produces.
     virtual Base_List<int32_t> ProducedDataKinds() const = 0;
 
-    Base_ProgressStatus& ProgressStatus() { return myProgressStatus; }
-    const Base_ProgressStatus& ProgressStatus() const { return myProgressStatus; }
-    void SetProgressStatus (const Base_ProgressStatus& theStatus) { myProgressStatus = theStatus; }
+    Base_ProgressStatus& ProgressStatus();
+    const Base_ProgressStatus& ProgressStatus() const;
+    void SetProgressStatus (const Base_ProgressStatus& theStatus);
 
 private:
     Base_ProgressStatus myProgressStatus;

@@ -147,6 +147,13 @@ std::string EncodeUTF8 (const Base_UTF16String::StorageType& theData, bool theEs
 
 } // namespace
 
+Base_UTF16String::Base_UTF16String() = default;
+Base_UTF16String::Base_UTF16String (const Base_UTF16String& theOther) = default;
+Base_UTF16String::Base_UTF16String (Base_UTF16String&& theOther) noexcept = default;
+Base_UTF16String& Base_UTF16String::operator= (const Base_UTF16String& theOther) = default;
+Base_UTF16String& Base_UTF16String::operator= (Base_UTF16String&& theOther) noexcept = default;
+Base_UTF16String::~Base_UTF16String() = default;
+
 Base_UTF16String::Base_UTF16String (const char* theUTF8)
     : Base_UTF16String (theUTF8, theUTF8 ? std::strlen (theUTF8) : 0)
 {}
@@ -187,6 +194,36 @@ Base_UTF16String::NativePathType Base_UTF16String::ToNativePath() const
 #else
     return EncodeUTF8 (myData, true);
 #endif
+}
+
+bool Base_UTF16String::IsEmpty() const
+{
+    return myData.empty();
+}
+
+std::size_t Base_UTF16String::Length() const
+{
+    return myData.size();
+}
+
+const char16_t* Base_UTF16String::Data() const
+{
+    return myData.c_str();
+}
+
+char16_t Base_UTF16String::operator[] (std::size_t theIndex) const
+{
+    return myData[theIndex];
+}
+
+bool Base_UTF16String::operator== (const Base_UTF16String& theOther) const
+{
+    return myData == theOther.myData;
+}
+
+bool Base_UTF16String::operator!= (const Base_UTF16String& theOther) const
+{
+    return myData != theOther.myData;
 }
 
 } // namespace morvi

@@ -16,7 +16,12 @@ public:
         std::basic_string<char16_t, std::char_traits<char16_t>, Base_Allocator<char16_t>>;
 
     // The empty string.
-    Base_UTF16String() = default;
+    Base_UTF16String();
+    Base_UTF16String (const Base_UTF16String& theOther);
+    Base_UTF16String (Base_UTF16String&& theOther) noexcept;
+    Base_UTF16String& operator= (const Base_UTF16String& theOther);
+    Base_UTF16String& operator= (Base_UTF16String&& theOther) noexcept;
+    ~Base_UTF16String();
 
     // From zero-terminated UTF-8 text; a null pointer gives the empty string.
     // Bytes that are not well-formed UTF-8 become U+FFFD.
@@ -34,10 +39,10 @@ public:
     // From zero-terminated UTF-16 code units.
     Base_UTF16String (const char16_t* theUTF16);
 
-    bool IsEmpty() const { return myData.empty(); }
-    std::size_t Length() const { return myData.size(); }
-    const char16_t* Data() const { return myData.c_str(); }
-    char16_t operator[] (std::size_t theIndex) const { return myData[theIndex]; }
+    bool IsEmpty() const;
+    std::size_t Length() const;
+    const char16_t* Data() const;
+    char16_t operator[] (std::size_t theIndex) const;
 
     // UTF-8 text; an unpaired surrogate becomes U+FFFD.
     std::string ToUTF8() const;
@@ -53,8 +58,8 @@ public:
     // FromNativePath) and other unpaired surrogates U+FFFD.
     NativePathType ToNativePath() const;
 
-    bool operator== (const Base_UTF16String& theOther) const { return myData == theOther.myData; }
-    bool operator!= (const Base_UTF16String& theOther) const { return myData != theOther.myData; }
+    bool operator== (const Base_UTF16String& theOther) const;
+    bool operator!= (const Base_UTF16String& theOther) const;
 
 private:
     StorageType myData;

@@ -21,16 +21,20 @@ public:
 class MORVICORE_EXPORT ModelData_BaseObject
 {
 public:
-    bool IsNull() const { return !myImpl; }
+    ModelData_BaseObject (const ModelData_BaseObject& theOther);
+    ModelData_BaseObject (ModelData_BaseObject&& theOther) noexcept;
+    ModelData_BaseObject& operator= (const ModelData_BaseObject& theOther);
+    ModelData_BaseObject& operator= (ModelData_BaseObject&& theOther) noexcept;
+    ~ModelData_BaseObject();
+
+    bool IsNull() const;
 
     // True when both handles refer to the same data.
-    bool IsSame (const ModelData_BaseObject& theOther) const { return myImpl == theOther.myImpl; }
+    bool IsSame (const ModelData_BaseObject& theOther) const;
 
 protected:
-    ModelData_BaseObject() = default;
-    explicit ModelData_BaseObject (std::shared_ptr<internal::ModelData_BaseObjectImpl> theImpl)
-        : myImpl (std::move (theImpl))
-    {}
+    ModelData_BaseObject();
+    explicit ModelData_BaseObject (std::shared_ptr<internal::ModelData_BaseObjectImpl> theImpl);
 
     std::shared_ptr<internal::ModelData_BaseObjectImpl> myImpl;
 };

@@ -10,7 +10,7 @@ bool PLYBase_FileFormatRecognizer::RecognizeFileToWrite (const Base_UTF16String&
 
 Base_List<Base_UTF16String> PLYBase_FileFormatRecognizer::Extensions() const
 {
-    return Base_List<Base_UTF16String> {Base_UTF16String (".ply")};
+    return Base_List<Base_UTF16String> {Base_UTF16String (u".ply")};
 }
 
 Base_List<Base_UTF16String> PLYBase_FileFormatRecognizer::WriteExtensions() const

@@ -4,7 +4,6 @@
 #include "reader/PLYRM_FileReader.hpp"
 
 #include "host/Base_IFStream.hpp"
-#include "host/Base_ProgressStatus.hpp"
 #include "host/ModelData_IndexedTriangleSet.hpp"
 #include "host/ModelData_Part.hpp"
 #include "host/ModelData_PolyRepresentation.hpp"
@@ -36,23 +35,18 @@ PLY_ReaderImpl::~PLY_ReaderImpl() = default;
 
 bool PLY_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
-    // The copy of the file and the pipeline poll, and the pipeline reports
-    // to, a copy of the reader's status, which is one status with it.
-    const Base_ProgressStatus aStatus (ProgressStatus());
-    const Base_IFStream aStream (thePath, true, &aStatus);
+    // A cancellation made while the host opens the file is seen when the
+    // open returns: at the first record, after the header is parsed.
+    const Base_IFStream aStream (thePath, true);
     if (!aStream.IsOpen()) {
         return false;
     }
     mySet = PLYSchema_IndexedTriangleSet();
-    // A cancellation seen while the file was copied ends the read as one seen
-    // before the first record does: false, with the set empty. The header of
-    // the part copied is not looked at.
-    if (aStream.WasCanceled()) {
-        return false;
-    }
     const char* aData = aStream.MMapData();
     const uint64_t aLength = aStream.MMapSize();
-    PLYRM_FileReader aReader (aStatus, aData, TextSize (aData, aLength), aLength, &mySet);
+    // The pipeline polls, and reports to, a copy of the reader's status,
+    // which is one status with it.
+    PLYRM_FileReader aReader (ProgressStatus(), aData, TextSize (aData, aLength), aLength, &mySet);
     return aReader.Read();
 }
 

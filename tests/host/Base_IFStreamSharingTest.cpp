@@ -4,6 +4,7 @@
 
 #if defined(_WIN32)
 
+#include "host/Base_FileReadError.hpp"
 #include "host/Base_IFStream.hpp"
 
 #include "support/TempFile.hpp"
@@ -183,6 +184,34 @@ TEST (Base_IFStreamSharingTest, KeepsItsEndWhileOthersAppendAndRename)
         EXPECT_EQ (std::string (aStream.MMapData(), aStream.MMapSize()), theContents);
         EXPECT_EQ (aStream.MMapData()[aStream.MMapSize()], '\0');
     }
+}
+
+// A range of the file that another handle has locked cannot be read: the
+// open throws with the system's reason, as a failing disk does, rather than
+// taking the bytes before the range for the whole file.
+TEST (Base_IFStreamSharingTest, ALockedRangeEndsTheOpenWithTheSystemsReason)
+{
+    if (GetProcAddress (GetModuleHandleW (L"ntdll.dll"), "wine_get_version")) {
+        GTEST_SKIP() << "Wine keeps byte-range locks from other handles but lets reads through them";
+    }
+    const TempFile aFile (theContents);
+    const Handle aHandle (CreateFileW (WidePath (aFile).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE (aHandle.IsValid()) << GetLastError();
+    OVERLAPPED aRange {};
+    ASSERT_TRUE (LockFileEx (aHandle.Get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                             sizeof (theContents), 0, &aRange))
+        << GetLastError();
+    try {
+        const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true);
+        ADD_FAILURE() << "the locked file was read";
+    } catch (const Base_FileReadError& anError) {
+        EXPECT_EQ (anError.code().value(), ERROR_LOCK_VIOLATION);
+        EXPECT_EQ (anError.Offset(), 0u);
+        EXPECT_EQ (std::string (anError.what()).rfind ("cannot read: ", 0), 0u) << anError.what();
+    }
+    UnlockFileEx (aHandle.Get(), 0, sizeof (theContents), 0, &aRange);
 }
 
 } // namespace

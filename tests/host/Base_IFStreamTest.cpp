@@ -1,5 +1,5 @@
+#include "host/Base_FileReadError.hpp"
 #include "host/Base_IFStream.hpp"
-#include "host/Base_ProgressStatus.hpp"
 
 #include "support/ShortenFile.hpp"
 #include "support/TempFile.hpp"
@@ -159,41 +159,48 @@ TEST (Base_IFStreamTest, KeepsTheContentsOfAFileShortenedAfterOpening)
 }
 
 
-struct CopyCase
+// The copy is whole whatever the file's size: nothing cuts it short, also
+// for a file that the copy takes in several reads.
+TEST (Base_IFStreamTest, CopiesAFileOfAnySizeWhole)
 {
-    const char* Name;
-    uint64_t FileSize;
-    bool Canceled;
-    uint64_t Copied;
-};
-
-// A cancellation is seen between two pieces: never inside a file of one
-// piece, and after the first piece of a longer one.
-TEST (Base_IFStreamTest, ACancellationStopsTheCopyAfterThePieceUnderWay)
-{
-    const uint64_t aPiece = Base_IFStream::thePieceSize;
-    const CopyCase theCases[] = {
-        {"one piece, cancelled", aPiece, true, aPiece},
-        {"one piece and a byte, cancelled", aPiece + 1, true, aPiece},
-        {"three pieces, cancelled", 3 * aPiece, true, aPiece},
-        {"three pieces and a byte", 3 * aPiece + 1, false, 3 * aPiece + 1},
-    };
+    const uint64_t aPiece = uint64_t (4) << 20;
     const std::string aContents = Contents (static_cast<std::size_t> (3 * aPiece + 1));
-    for (const CopyCase& aCase : theCases) {
-        SCOPED_TRACE (aCase.Name);
-        const TempFile aFile (aContents.substr (0, static_cast<std::size_t> (aCase.FileSize)));
-        Base_ProgressStatus aStatus;
-        if (aCase.Canceled) {
-            aStatus.Cancel();
-        }
-        const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true, &aStatus);
+    for (const uint64_t aSize : {aPiece - 1, aPiece, aPiece + 1, 3 * aPiece + 1}) {
+        SCOPED_TRACE (aSize);
+        const TempFile aFile (aContents.substr (0, static_cast<std::size_t> (aSize)));
+        const Base_IFStream aStream (Base_UTF16String (aFile.Path().c_str()), true);
         ASSERT_TRUE (aStream.IsOpen());
-        EXPECT_EQ (aStream.WasCanceled(), aCase.Copied < aCase.FileSize);
-        ASSERT_EQ (aStream.MMapSize(), aCase.Copied);
-        EXPECT_EQ (std::memcmp (aStream.MMapData(), aContents.data(), static_cast<std::size_t> (aCase.Copied)), 0);
-        EXPECT_EQ (aStream.MMapData()[aCase.Copied], '\0');
+        ASSERT_EQ (aStream.MMapSize(), aSize);
+        EXPECT_EQ (std::memcmp (aStream.MMapData(), aContents.data(), static_cast<std::size_t> (aSize)), 0);
+        EXPECT_EQ (aStream.MMapData()[aSize], '\0');
     }
 }
+
+#if !defined(_WIN32)
+// A regular file whose read fails: the system's attribute of the loopback
+// interface's speed, which it refuses to give (EINVAL).
+const char* const theUnreadableFile = "/sys/class/net/lo/speed";
+
+// A read that fails is no end of the file: the open throws, with the
+// system's reason and the byte at which the read began.
+TEST (Base_IFStreamTest, AReadThatFailsThrowsWithTheSystemsReason)
+{
+    struct stat aStatus;
+    if (::stat (theUnreadableFile, &aStatus) != 0 || !S_ISREG (aStatus.st_mode)) {
+        GTEST_SKIP() << theUnreadableFile << " is missing here (no sysfs mounted)";
+    }
+    try {
+        const Base_IFStream aStream (Base_UTF16String (theUnreadableFile), true);
+        ADD_FAILURE() << "the read of " << theUnreadableFile << " did not fail";
+    } catch (const Base_FileReadError& anError) {
+        EXPECT_EQ (anError.code(), std::errc::invalid_argument);
+        EXPECT_EQ (anError.Offset(), 0u);
+        EXPECT_EQ (std::string (anError.what()),
+                   "cannot read: " + std::make_error_code (std::errc::invalid_argument).message() + " (at byte 0 of "
+                       + std::to_string (aStatus.st_size) + ")");
+    }
+}
+#endif
 
 #if !defined(_WIN32)
 // Opening a named pipe must not wait for a writer, and whatever is not a

@@ -8,21 +8,25 @@ that nothing can lean on the paths it was installed to. Against the moved
 prefix alone it then checks that
   - every file that the README or a guide quotes is quoted as it stands, and
     each program of examples/ and bindings/examples/ is quoted;
-  - the README, the guides, the example programs and the samples are
-    installed under share/doc/morviply, with the Javadoc of the jar, and
-    the XML documentation of the assembly beside it;
+  - the README, CHANGES.md, the guides, the example programs and the
+    samples are installed under share/doc/morviply, with the Javadoc of the
+    jar, and the XML documentation of the assembly beside it;
+  - the jar carries the library's version in its file name and manifest;
   - every command block of the installed guides that uses the installed
     prefix runs as written against the moved prefix, and prints what its
     "# ..." lines say;
   - only public headers are installed, and each compiles with nothing but the
     prefix's include folder on the include path;
   - every RUNPATH is relative to the binary's own folder ($ORIGIN);
+  - the plug-in imports of the host library only the names that
+    tests/plugin/HostImports.txt lists;
   - the plug-in exports its C++ entry points, CreateConverterFactory, the 19
     entry points of the C# and Java bindings and the type information of its
     read error, and nothing else of its own (instances of standard and
     Boost templates are not its own);
-  - examples/ builds through find_package(MorviPLY), and link_plugin also
-    through pkg-config; link_plugin and load_plugin read samples/cube.ply
+  - examples/ builds through find_package(MorviPLY), which finds Boost (the
+    public headers include it) without the project asking, and link_plugin
+    also through pkg-config, whose flags name Boost's include folder; link_plugin and load_plugin read samples/cube.ply
     and print the counts that the installed morviply reports, and
     walk_model prints each sample's points, polygons and colours as the
     installed morviply dumps them; each C++, Java and C# example, given a
@@ -41,6 +45,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2]
@@ -51,6 +56,13 @@ JOBS = "6"
 # check reads.
 ENTRY_POINTS = {
     line for line in (SOURCE / "tests" / "plugin" / "EntryPoints.txt").read_text().splitlines()
+    if line and not line.startswith("#")
+}
+# What the plug-in may import from the host library, by function name
+# without parameters: the list every import check reads.
+HOST_IMPORTS = {
+    line.split("(")[0]
+    for line in (SOURCE / "tests" / "plugin" / "HostImports.txt").read_text().splitlines()
     if line and not line.startswith("#")
 }
 ERROR_CLASS = "morvi::internal::PLYRM_ReadError"
@@ -135,7 +147,7 @@ def check_docs_installed(prefix):
     docs = prefix / "share" / "doc" / "morviply"
     programs = [path for folder in ("examples", "bindings/examples", "samples")
                 for path in sorted((SOURCE / folder).iterdir())]
-    for source in [*guides(), *programs]:
+    for source in [*guides(), SOURCE / "CHANGES.md", *programs]:
         name = source.relative_to(SOURCE)
         installed = docs / name
         if not installed.is_file():
@@ -153,6 +165,27 @@ def check_docs_installed(prefix):
             fail("MorviPLY.Net.xml is not installed beside the assembly")
         elif "T:morvi.PLY_Reader" not in documentation.read_text():
             fail("MorviPLY.Net.xml does not document morvi.PLY_Reader")
+
+
+def project_version():
+    project = (SOURCE / "CMakeLists.txt").read_text()
+    return re.search(r"project\(MorviPLY VERSION ([0-9.]+)", project).group(1)
+
+
+def check_jar_version(prefix):
+    """A Java user tells the jar's version by its file name and manifest."""
+    java = prefix / "share" / "java"
+    if not (java / "morviply.jar").exists():
+        return
+    version = project_version()
+    versioned = java / f"morviply-{version}.jar"
+    if not versioned.is_file():
+        fail(f"share/java/{versioned.name} is not installed")
+        return
+    with zipfile.ZipFile(versioned) as jar:
+        manifest = jar.read("META-INF/MANIFEST.MF").decode()
+    if f"Implementation-Version: {version}" not in manifest.splitlines():
+        fail(f"the jar's manifest gives no Implementation-Version {version}:\n{manifest}")
 
 
 def check_headers(prefix):
@@ -210,6 +243,24 @@ def check_exports(plugin):
     for name in sorted(ENTRY_POINTS | ERROR_TYPE_DATA):
         if name not in names:
             fail(f"the plug-in does not export {name}")
+
+
+def check_host_imports(plugin, host):
+    """The installed plug-in imports of the installed host library only the
+    listed names."""
+    defined = {line.split()[-1] for line in (run(["nm", "-D", "--defined-only", host]) or "").splitlines()
+               if line.strip()}
+    imported = [line.split()[-1].split("@")[0]
+                for line in (run(["nm", "-D", "--undefined-only", plugin]) or "").splitlines()
+                if line.strip()]
+    from_host = [name for name in imported if name in defined]
+    if not from_host:
+        fail(f"the plug-in imports nothing from {host.name}")
+        return
+    demangled = (run(["c++filt"], input="\n".join(from_host) + "\n") or "").splitlines()
+    for name in demangled:
+        if name.split("(")[0] not in HOST_IMPORTS:
+            fail(f"the plug-in imports {name} from the host library, which HostImports.txt does not list")
 
 
 def expected_counts(prefix):
@@ -327,12 +378,14 @@ def main():
 
         check_quoted_code()
         check_docs_installed(prefix)
+        check_jar_version(prefix)
         check_headers(prefix)
         check_runpaths(prefix)
         soname = re.search(r"\(SONAME\)\s+Library soname: \[(.*)\]",
                            run(["readelf", "-d", prefix / "lib" / "libMorviPLY.so"]) or "")
         plugin = prefix / "lib" / (soname.group(1) if soname else "libMorviPLY.so")
         check_exports(plugin)
+        check_host_imports(plugin, prefix / "lib" / "libMorviCore.so")
         expected = expected_counts(prefix)
         broken = write_broken_files(work)
 
@@ -347,6 +400,9 @@ def main():
             found = re.search(r"^MorviPLY_DIR:PATH=(.*)$", cache, re.M)
             if not found or not Path(found.group(1)).resolve().is_relative_to(prefix.resolve()):
                 fail(f"find_package(MorviPLY) found {found and found.group(1)}, not the moved prefix")
+            boost = re.search(r"^Boost_DIR:PATH=(.*)$", cache, re.M)
+            if not boost or boost.group(1).endswith("NOTFOUND"):
+                fail("find_package(MorviPLY) did not find Boost, which its headers include")
             if run(["cmake", "--build", examples, "-j", JOBS]) is not None and expected:
                 check_program([examples / "link_plugin", SAMPLE], expected)
                 check_program([examples / "load_plugin", plugin, SAMPLE], expected)
@@ -365,9 +421,14 @@ def main():
         if (built / "Counts.exe").exists():
             check_tells_errors(["mono", built / "Counts.exe"], broken, {"MONO_PATH": str(prefix / "lib")})
 
-        flags = run(["pkg-config", "--cflags", "--libs", "morviply"],
-                    env={"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"),
-                         "PKG_CONFIG_PATH": ""})
+        pkg_config = {"PKG_CONFIG_LIBDIR": str(prefix / "lib" / "pkgconfig"), "PKG_CONFIG_PATH": ""}
+        boost_include = re.search(r"^Boost_INCLUDE_DIR:\w+=(.*)$", (build / "CMakeCache.txt").read_text(), re.M)
+        # pkg-config leaves a system folder out unless asked to keep it.
+        all_flags = run(["pkg-config", "--cflags", "morviply"],
+                        env={**pkg_config, "PKG_CONFIG_ALLOW_SYSTEM_CFLAGS": "1"}) or ""
+        if boost_include and f"-I{boost_include.group(1)}" not in all_flags.split():
+            fail(f"morviply.pc does not name Boost's include folder {boost_include.group(1)}: {all_flags}")
+        flags = run(["pkg-config", "--cflags", "--libs", "morviply"], env=pkg_config)
         if flags is not None:
             program = work / "link_plugin_pc"
             if run(["g++", "-std=c++17", "-Wall", "-Werror", SOURCE / "examples" / "link_plugin.cpp",

@@ -4,16 +4,11 @@
 
 #if !defined(_WIN32)   // the DLL's export table is checked by its own test
 
+#include "support/DynamicSymbols.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,60 +17,22 @@ namespace test {
 namespace {
 
 // The names the plug-in exports, as they read demangled: the lines of the
-// list that every export check reads, but for its comments and blank lines.
+// list that every export check reads.
 std::set<std::string> EntryPoints()
 {
-    std::ifstream aList (MORVIPLY_ENTRY_POINTS_FILE);
-    std::set<std::string> aNames;
-    for (std::string aLine; std::getline (aList, aLine);) {
-        if (!aLine.empty() && aLine[0] != '#') {
-            aNames.insert (aLine);
-        }
-    }
-    return aNames;
+    return ListedNames (MORVIPLY_ENTRY_POINTS_FILE);
+}
+
+// The symbols the library defines in its dynamic symbol table.
+std::vector<Symbol> DefinedSymbols (const std::string& theLibrary)
+{
+    return DynamicSymbols (theLibrary, "--defined-only");
 }
 
 // What a class exports for its exceptions to be caught and its objects to
 // be told apart by type across libraries, whatever namespace it is in.
 const char* const theTypeData[] = {"typeinfo for ", "typeinfo name for ", "vtable for ", "VTT for ",
                                    "construction vtable for ", "guard variable for "};
-
-struct Symbol
-{
-    std::string Raw;
-    std::string Demangled;
-};
-
-// The symbols the library defines in its dynamic symbol table.
-std::vector<Symbol> DefinedSymbols (const std::string& theLibrary)
-{
-    const std::string aCommand = "nm -D --defined-only '" + theLibrary + "'";
-    const std::unique_ptr<FILE, int (*) (FILE*)> aPipe (popen (aCommand.c_str(), "r"), &pclose);
-    if (!aPipe) {
-        return {};
-    }
-    std::string anOutput;
-    char aBuffer[4096];
-    for (std::size_t aRead; (aRead = std::fread (aBuffer, 1, sizeof (aBuffer), aPipe.get())) > 0;) {
-        anOutput.append (aBuffer, aRead);
-    }
-
-    std::vector<Symbol> aSymbols;
-    std::istringstream aLines (anOutput);
-    for (std::string aLine; std::getline (aLines, aLine);) {
-        // "address type name"
-        std::istringstream aFields (aLine);
-        std::string anAddress, aType, aName;
-        if (!(aFields >> anAddress >> aType >> aName)) {
-            continue;
-        }
-        int aStatus = 0;
-        const std::unique_ptr<char, void (*) (void*)> aDemangled (
-            abi::__cxa_demangle (aName.c_str(), nullptr, nullptr, &aStatus), &std::free);
-        aSymbols.push_back ({aName, aStatus == 0 ? std::string (aDemangled.get()) : aName});
-    }
-    return aSymbols;
-}
 
 bool IsTypeData (const std::string& theDemangled)
 {

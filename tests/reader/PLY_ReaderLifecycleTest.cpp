@@ -6,14 +6,11 @@
 #include "support/TempFile.hpp"
 #include "support/TriangleSetContents.hpp"
 
-#include "host/Base_IFStream.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -171,44 +168,42 @@ TEST (PLY_Reader, CancelledBeforeTheFirstRecordReadsNothing)
     EXPECT_EQ (aLog.Values[1], 7.0);
 }
 
-// The bytes this process has read from files so far, where the system counts
-// them (Linux); -1 elsewhere.
-long long BytesReadSoFar()
+struct CancelledCase
 {
-    std::ifstream aCounters ("/proc/self/io");
-    std::string aName;
-    long long aCount = -1;
-    while (aCounters >> aName >> aCount) {
-        if (aName == "rchar:") {
-            return aCount;
-        }
-    }
-    return -1;
-}
+    const char* Name;
+    int Vertices;
+    uint64_t FileSize;
+    bool Read;
+};
 
-TEST (PLY_Reader, CancelledBeforeTheReadStopsTheCopyOfALargeFileAfterOnePiece)
+// However large the file, a read cancelled before it starts runs as one of a
+// small file (CancelledBeforeTheFirstRecordReadsNothing): the header is parsed and the drivers are built (5, then 7),
+// and the first poll, before the first record, ends it; a file without
+// records finishes.
+TEST (PLY_Reader, CancelledBeforeTheReadParsesTheHeaderWhateverTheFileSize)
 {
-    // Three vertices, then zeros that the body loop never reaches, up to
-    // four pieces of the copy.
-    const uint64_t aPiece = internal::Base_IFStream::thePieceSize;
-    const TempFile aFile (Vertices (3));
-    std::filesystem::resize_file (std::filesystem::u8path (aFile.Path()), 4 * aPiece);
-    const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
-    ASSERT_TRUE (Read (*aReader, aFile));
-    ProgressLog aLog;
-    aLog.Attach (*aReader);
+    const uint64_t aLarge = uint64_t (16) << 20;
+    const CancelledCase theCases[] = {
+        {"three vertices, then 16 MiB of zeros", 3, aLarge, false},
+        {"no vertex, then 16 MiB of zeros", 0, aLarge, true},
+    };
+    for (const CancelledCase& aCase : theCases) {
+        SCOPED_TRACE (aCase.Name);
+        const TempFile aFile (Vertices (aCase.Vertices));
+        std::filesystem::resize_file (std::filesystem::u8path (aFile.Path()), aCase.FileSize);
+        const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
+        ASSERT_TRUE (Read (*aReader, TempFile (Vertices (3))));
+        ProgressLog aLog;
+        aLog.Attach (*aReader);
 
-    aReader->ProgressStatus().Cancel();
-    const long long aBefore = BytesReadSoFar();
-    EXPECT_FALSE (Read (*aReader, aFile));
-    const long long anAfter = BytesReadSoFar();
+        aReader->ProgressStatus().Cancel();
+        EXPECT_EQ (Read (*aReader, aFile), aCase.Read);
 
-    // The file opens, so the earlier records go; the copy stops before the
-    // header is parsed, which would have reported 5.
-    EXPECT_EQ (MorviPLYPlugin::Transferred (*aReader), TriangleSetContents());
-    EXPECT_EQ (aLog.Values, std::vector<double>());
-    if (aBefore >= 0) {
-        EXPECT_LT (anAfter - aBefore, static_cast<long long> (2 * aPiece));
+        // The file opens, so the earlier records go.
+        EXPECT_EQ (MorviPLYPlugin::Transferred (*aReader), TriangleSetContents());
+        ASSERT_GE (aLog.Values.size(), 2u);
+        EXPECT_EQ (aLog.Values[0], 5.0);
+        EXPECT_EQ (aLog.Values[1], 7.0);
     }
 }
 

@@ -313,6 +313,24 @@ class ExitStatus(ToolTest):
                 self.assertReport(report, recognized=True, read=None, parts=1,
                                   points=len(points), point_data=points)
 
+    # A regular file whose read fails: the loopback interface's speed, which
+    # the system refuses to give (EINVAL), under a name the plug-in takes.
+    UNREADABLE = pathlib.Path("/sys/class/net/lo/speed")
+
+    @unittest.skipUnless(UNREADABLE.is_file(), "no sysfs here, so no file whose read fails")
+    def test_a_read_that_fails_is_no_end_of_the_data(self):
+        path = self.folder / "speed.ply"
+        path.symlink_to(self.UNREADABLE)
+        message = f"cannot read: {os.strerror(22)} (at byte 0 of {self.UNREADABLE.stat().st_size})"
+        status, [report], _ = run("--json", path)
+        self.assertEqual(status, STATUS.Error)
+        self.assertEqual({key: report["error"][key] for key in ERROR_KEYS[:4]},
+                         {"kind": "error", "step": "read", "type": "morvi::internal::Base_FileReadError",
+                          "message": message})
+        status, _, errors = run("--no-progress", path)
+        self.assertEqual(status, STATUS.Error)
+        self.assertIn(f"{path}: error: {message}\n", errors)
+
     def test_several_files_give_the_highest_status(self):
         bad = self.write("bad-token.ply", self.MALFORMED)
         unrecognised = self.write("notes.txt", "")
