@@ -4,6 +4,7 @@
 #include "body/PLYRM_BinarySpaceSkipper.hpp"
 #include "body/PLYRM_DriverTableCreator.hpp"
 #include "body/PLYRM_FailureLocator.hpp"
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "header/PLYRM_HeaderLine.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "reader/PLYRM_RecordReservation.hpp"
@@ -47,17 +48,11 @@ private:
     PLYSchema_IndexedTriangleSet* Target;
 };
 
-// The whole header is read with the terminator of its first line: LF when
-// that line ends in LF or CR LF, CR when it ends in a lone CR.
 char FindLineTerminator (const char* theData, uint64_t theLength)
 {
-    for (uint64_t i = 0; i < theLength; ++i) {
-        if (theData[i] == '\n') {
-            return '\n';
-        }
-        if (theData[i] == '\r') {
-            return (i + 1 < theLength && theData[i + 1] == '\n') ? '\n' : '\r';
-        }
+    const char aTerminator = PLYRM_HeaderBytes::LineTerminator (theData, theLength);
+    if (aTerminator != '\0') {
+        return aTerminator;
     }
     PLY_ErrorPlace aPlace;
     aPlace.Kind = PLY_ErrorKind::MalformedHeader;

@@ -1,6 +1,7 @@
 #include "reader/PLY_ReaderImpl.hpp"
 
 #include "conversion/PLYGGeom_ITSConverter.hpp"
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "reader/PLYRM_FileReader.hpp"
 
 #include "host/Base_IFStream.hpp"
@@ -8,8 +9,6 @@
 #include "host/ModelData_IndexedTriangleSet.hpp"
 #include "host/ModelData_Part.hpp"
 #include "host/ModelData_PolyRepresentation.hpp"
-
-#include <cstring>
 
 namespace morvi {
 namespace internal {
@@ -21,14 +20,6 @@ constexpr float theReadShare = 95.0f;
 
 // The host catalogue's code for the kind of data that Transfer produces.
 constexpr int32_t thePolyDataKind = 112;
-
-// The header is searched only up to the first zero byte: a text header holds
-// none, and past it lies a binary body.
-uint64_t TextSize (const char* theData, uint64_t theLength)
-{
-    const void* aZero = std::memchr (theData, 0, static_cast<std::size_t> (theLength));
-    return aZero ? static_cast<uint64_t> (static_cast<const char*> (aZero) - theData) : theLength;
-}
 
 } // namespace
 
@@ -52,7 +43,7 @@ bool PLY_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     }
     const char* aData = aStream.MMapData();
     const uint64_t aLength = aStream.MMapSize();
-    PLYRM_FileReader aReader (aStatus, aData, TextSize (aData, aLength), aLength, &mySet);
+    PLYRM_FileReader aReader (aStatus, aData, PLYRM_HeaderBytes::SearchedSize (aData, aLength), aLength, &mySet);
     return aReader.Read();
 }
 
