@@ -63,24 +63,24 @@ static class ErrorPlacesTest {
       }
       string name = row["name"] + " " + row["encoding"];
       Exception error = ReadError(Path.Combine(places, row["file"]));
-      PLY_ErrorPlace place = error as PLY_ErrorPlace;
+      PLY_ErrorPlace place = (error as PLY_PlacedError)?.Place;
       if (place == null) {
         failures.Add(name + ": " + error);
         continue;
       }
       var actual = new Dictionary<string, string> {
         {"binding_class", error.GetType().Name},
-        {"kind", place.Kind().Word()},
-        {"header_line", Text(place.HeaderLine())},
-        {"header_text", place.HeaderText() ?? "-"},
-        {"element", place.Element() ?? "-"},
-        {"record", Text(place.Record())},
-        {"record_count", Text(place.RecordCount())},
-        {"property", Text(place.Property())},
-        {"property_name", place.PropertyName() ?? "-"},
-        {"property_type", place.PropertyType() ?? "-"},
-        {"line", Text(place.Line())},
-        {"offset", Text(place.Offset())},
+        {"kind", place.Kind.Word()},
+        {"header_line", Text(place.HeaderLine)},
+        {"header_text", place.HeaderText ?? "-"},
+        {"element", place.Element ?? "-"},
+        {"record", Text(place.Record)},
+        {"record_count", Text(place.RecordCount)},
+        {"property", Text(place.Property)},
+        {"property_name", place.PropertyName ?? "-"},
+        {"property_type", place.PropertyType ?? "-"},
+        {"line", Text(place.Line)},
+        {"offset", Text(place.Offset)},
       };
       foreach (KeyValuePair<string, string> field in actual) {
         if (field.Value != row[field.Key]) {
@@ -120,7 +120,7 @@ static class ErrorPlacesTest {
     using (ModelData_Model model = new ModelData_Model()) {
       ArgumentOutOfRangeException error =
         TestCheck.Throws<ArgumentOutOfRangeException>(() => model.Root(-1).Dispose(), "Root(-1)");
-      TestCheck.True(!(error is PLY_ErrorPlace), "no place: " + error.GetType());
+      TestCheck.True(!(error is PLY_PlacedError), "no place: " + error.GetType());
     }
   }
 
@@ -138,14 +138,14 @@ static class ErrorPlacesTest {
     Exception error = ReadError(Write("long-name.ply", Encoding.UTF8.GetBytes(header + "1 x 3\n")));
     BadLexicalCastException malformed = error as BadLexicalCastException;
     TestCheck.True(malformed != null, "the class: " + error.GetType());
-    TestCheck.Equal("y" + new string('\u00e9', (32 << 10) - 1) + "...", malformed.PropertyName(), "property name");
+    TestCheck.Equal("y" + new string('\u00e9', (32 << 10) - 1) + "...", malformed.Place.PropertyName, "property name");
     string message = malformed.Message;
     TestCheck.True(message.StartsWith("Element \"vertex\", record 1 of 1, property 2 \"y\u00e9", StringComparison.Ordinal)
                    && message.EndsWith("\u00e9...", StringComparison.Ordinal) && message.Length < (64 << 10)
                    && message.IndexOf('\ufffd') < 0,
                    "the message cut after a whole character: " + message.Substring(0, 60) + " ... "
                    + message.Substring(message.Length - 10));
-    TestCheck.Equal(2, malformed.Property(), "property");
+    TestCheck.Equal(2, malformed.Place.Property, "property");
   }
 
   // A sparse file: the body is 2^31 + 10 zero bytes, which no separator
@@ -168,8 +168,8 @@ static class ErrorPlacesTest {
     TestCheck.True(malformed != null, "the class: " + error.GetType());
     TestCheck.True(malformed.Message.Contains(quote), "the message quotes " + quote + ": " + malformed.Message);
     TestCheck.True(malformed.Message.Length < 400, "a short message: " + malformed.Message.Length);
-    TestCheck.Equal(PLY_ErrorKind.MalformedValue, malformed.Kind(), "kind");
-    TestCheck.Equal(offset, malformed.Offset(), "offset");
+    TestCheck.Equal(PLY_ErrorKind.MalformedValue, malformed.Place.Kind, "kind");
+    TestCheck.Equal(offset, malformed.Place.Offset, "offset");
   }
 
   static Exception ReadError(string file) {
