@@ -32,10 +32,6 @@ using namespace morviply;
 
 namespace {
 
-// How long the printing thread waits for the next report before it redraws
-// the progress line.
-const std::chrono::milliseconds theRedrawInterval (100);
-
 // The reports that may wait for an earlier file's: text, but as large as
 // the model with --dump. Past it, no further read starts until the earlier
 // file is done.
@@ -82,7 +78,8 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
             &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); });
         try {
             while (!aReports.IsOver()) {
-                if (const std::optional<FileReport> aReport = aReports.Next (theRedrawInterval)) {
+                // Waits for the next report no longer than the progress line may stay undrawn.
+                if (const std::optional<FileReport> aReport = aReports.Next (ProgressBar::theRedrawInterval)) {
                     const auto aPrint = [&aReport] { aReport->Print (std::cout, std::cerr); };
                     if (aProgress) {
                         aProgress->Above (aPrint);
