@@ -81,7 +81,7 @@ public:
     {
         PassedIt,       // the failure lies further on
         FoundFailure,   // the failure is in this property: the place says where
-        LostStep        // a list count the read took cannot have been taken so
+        LostStep        // a list count that gives no length: the walk cannot follow the read
     };
 
     AsciiWalk (const PLYRM_ByteSource& theSource, uint64_t theRecordStart)
@@ -289,7 +289,8 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary (uint64_t theRecordStart,
         if (Fails (aCountWidth)) {
             return aPlace;
         }
-        const PLYRM_BinaryListPassOver::Layout aLayout {aCountWidth, thePlan[static_cast<std::size_t> (p)].IsCountSigned (aProperty),
+        const PLYSchema_PropertyUse& aUse = thePlan[static_cast<std::size_t> (p)];
+        const PLYRM_BinaryListPassOver::Layout aLayout {aCountWidth, aUse.IsCountSigned (aProperty),
                                                         myFormat == PLYSchema_Format::BinaryBigEndian,
                                                         aProperty.ValueType.Width};
         const int64_t aLength = PLYRM_BinaryListPassOver::ReadCount (

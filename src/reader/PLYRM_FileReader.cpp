@@ -261,7 +261,8 @@ bool PLYRM_FileReader::ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_He
         // without one, nothing of the element is read and no byte consumed.
         const std::shared_ptr<const PLYRM_BaseDriver> aDriver = FindDriver (theTable, aSection.Name);
         if (aDriver
-            && !ReadRecords (aSection, *aDriver, theSource, myStatus, aVisitor, theScope, *myTarget, theHeader.Format)) {
+            && !ReadRecords (aSection, *aDriver, theSource, myStatus, aVisitor, theScope, *myTarget,
+                             theHeader.Format)) {
             return false;
         }
     }

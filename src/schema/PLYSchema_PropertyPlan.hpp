@@ -82,10 +82,19 @@ public:
             aUse.Slot = static_cast<int32_t> (aSlot);
             const SlotRule& aRule = aRules.Begin[aSlot];
             const bool isAfterTheLast = aProperty > aLast;
-            const bool isRead = aRule.Need == PLYSchema_SlotNeed::Always ? isAfterTheLast
-                                : aRule.Need == PLYSchema_SlotNeed::Color
-                                    ? isColorRead
-                                    : isAfterTheLast && theElement.Properties[static_cast<std::size_t> (aProperty)].IsList;
+            const bool isList = theElement.Properties[static_cast<std::size_t> (aProperty)].IsList;
+            bool isRead = false;
+            switch (aRule.Need) {
+            case PLYSchema_SlotNeed::Always:
+                isRead = isAfterTheLast;
+                break;
+            case PLYSchema_SlotNeed::Color:
+                isRead = isColorRead;
+                break;
+            case PLYSchema_SlotNeed::IfList:
+                isRead = isAfterTheLast && isList;
+                break;
+            }
             if (isRead) {
                 aUse.Take = aRule.Take;
                 aLast = aProperty;
