@@ -1,38 +1,17 @@
 #pragma once
 
 #include "schema/PLYSchema_Element.hpp"
-#include "schema/PLYSchema_FaceLayout.hpp"
-#include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
-#include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
 #include "schema/PLYSchema_Property.hpp"
+#include "schema/PLYSchema_SlotNames.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 
 #include "host/Base_Allocator.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 namespace morvi {
 namespace internal {
-
-// How a record's value of a property (a list's items) is taken: by a
-// slot's integer reader (its digits in ASCII), by a slot's float reader
-// (the text up to a separator), or passed over.
-enum class PLYSchema_Take
-{
-    PassedOver,
-    Integer,
-    Float
-};
-
-// When a slot reads the property on its line.
-enum class PLYSchema_SlotNeed
-{
-    Always,    // every record needs it: a slot left without its line refuses the element
-    Color,     // a vertex colour: the three are read together or not at all
-    IfList     // a face's optional list: a scalar line is passed over
-};
 
 // What a record does with one declared property.
 struct PLYSchema_PropertyUse
@@ -69,18 +48,18 @@ public:
     static PLYSchema_PropertyPlan Of (const PLYSchema_Element& theElement)
     {
         PLYSchema_PropertyPlan aPlan = PassedOver (theElement);
-        const Rules aRules = RulesOf (theElement);
+        const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
         const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (&theElement);
         const bool isColorRead = aVertex && aVertex->ReadsColor();
         int32_t aLast = -1;
-        for (std::size_t aSlot = 0; aSlot < aRules.Size && aSlot < theElement.SlotProperties.size(); ++aSlot) {
+        for (std::size_t aSlot = 0; aSlot < aSlots.size() && aSlot < theElement.SlotProperties.size(); ++aSlot) {
             const int32_t aProperty = theElement.SlotProperties[aSlot];
             if (aProperty < 0 || static_cast<std::size_t> (aProperty) >= aPlan.myUses.size()) {
                 continue;
             }
             PLYSchema_PropertyUse& aUse = aPlan.myUses[static_cast<std::size_t> (aProperty)];
             aUse.Slot = static_cast<int32_t> (aSlot);
-            const SlotRule& aRule = aRules.Begin[aSlot];
+            const PLYSchema_SlotName& aRule = aSlots[aSlot];
             const bool isAfterTheLast = aProperty > aLast;
             const bool isList = theElement.Properties[static_cast<std::size_t> (aProperty)].IsList;
             bool isRead = false;
@@ -111,13 +90,6 @@ public:
         return aPlan;
     }
 
-    // When the slot of `theElement`'s layout reads its line.
-    static PLYSchema_SlotNeed NeedOf (const PLYSchema_Element& theElement, std::size_t theSlot)
-    {
-        const Rules aRules = RulesOf (theElement);
-        return theSlot < aRules.Size ? aRules.Begin[theSlot].Need : PLYSchema_SlotNeed::Always;
-    }
-
     std::size_t size() const { return myUses.size(); }
     const PLYSchema_PropertyUse& operator[] (std::size_t theProperty) const { return myUses[theProperty]; }
 
@@ -132,67 +104,7 @@ public:
         return -1;
     }
 
-    // The properties the slots read, in declaration order.
-    Base_List<int32_t> Reads() const
-    {
-        Base_List<int32_t> aReads;
-        for (std::size_t i = 0; i < myUses.size(); ++i) {
-            if (myUses[i].IsRead()) {
-                aReads.push_back (static_cast<int32_t> (i));
-            }
-        }
-        return aReads;
-    }
-
 private:
-    // How one slot of a layout takes its values, and when it reads its line.
-    struct SlotRule
-    {
-        PLYSchema_Take Take;
-        PLYSchema_SlotNeed Need;
-    };
-
-    struct Rules
-    {
-        const SlotRule* Begin;
-        std::size_t Size;
-    };
-
-    // The slots of each layout in their slot order, as PLYSchema_SlotNames
-    // names them; a list slot's take is that of its items (a count is always
-    // taken as an integer).
-    static Rules RulesOf (const PLYSchema_Element& theElement)
-    {
-        using T = PLYSchema_Take;
-        using N = PLYSchema_SlotNeed;
-        static constexpr SlotRule theVertex[] = {
-            {T::Float, N::Always},   {T::Float, N::Always},   {T::Float, N::Always},
-            {T::Integer, N::Color},  {T::Integer, N::Color},  {T::Integer, N::Color},
-        };
-        static constexpr SlotRule theFace[] = {
-            {T::Integer, N::Always}, {T::Float, N::IfList}, {T::Float, N::IfList},
-        };
-        static constexpr SlotRule theMultyTextureVertex[] = {
-            {T::Integer, N::Always}, {T::Float, N::Always}, {T::Float, N::Always},
-        };
-        static constexpr SlotRule theMultyTextureFace[] = {
-            {T::Integer, N::Always}, {T::Integer, N::Always}, {T::Integer, N::Always},
-        };
-        if (dynamic_cast<const PLYSchema_VertexLayout*> (&theElement)) {
-            return {theVertex, std::size (theVertex)};
-        }
-        if (dynamic_cast<const PLYSchema_FaceLayout*> (&theElement)) {
-            return {theFace, std::size (theFace)};
-        }
-        if (dynamic_cast<const PLYSchema_MultyTextureVertexLayout*> (&theElement)) {
-            return {theMultyTextureVertex, std::size (theMultyTextureVertex)};
-        }
-        if (dynamic_cast<const PLYSchema_MultyTextureFaceLayout*> (&theElement)) {
-            return {theMultyTextureFace, std::size (theMultyTextureFace)};
-        }
-        return {nullptr, 0};
-    }
-
     Base_List<PLYSchema_PropertyUse> myUses;
 };
 

@@ -46,7 +46,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
             continue;
         }
         aProperty.Slot = aSlots[aSlot].Name;
-        switch (PLYSchema_PropertyPlan::NeedOf (theElement, aSlot)) {
+        switch (aSlots[aSlot].Need) {
         case PLYSchema_SlotNeed::IfList:
             aProperty.Reason = std::string ("a scalar line stands where ") + aSlots[aSlot].Phrase
                                + " is read: the line is passed over and " + aSlots[aSlot].Phrase + " stays empty";
