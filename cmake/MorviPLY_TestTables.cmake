@@ -14,6 +14,9 @@ add_custom_command(OUTPUT ${MORVIPLY_ERROR_PLACES_DIR}/places.tsv
   COMMENT "Writing the files of the table of failing files"
   VERBATIM)
 add_custom_target(MorviPLY_error_places ALL DEPENDS ${MORVIPLY_ERROR_PLACES_DIR}/places.tsv)
+add_test(NAME MorviPLY_ErrorPlacesEncoder
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/support/write_error_places_test.py ${error_places_encoder})
+set_tests_properties(MorviPLY_ErrorPlacesEncoder PROPERTIES LABELS unit)
 
 # The plug-in's error kinds by name, value and words, to which the Java and
 # C# tests match their enums. A cross build, which cannot run the writer
