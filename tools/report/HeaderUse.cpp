@@ -14,24 +14,10 @@ namespace {
 using namespace morvi::internal;
 using morvi::Base_String;
 
-HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
+// What the reader does with each property on a slot's line, as the
+// element's plan says: the slot's name where it is read, or why not.
+void SetSlotUses (const PLYSchema_Element& theElement, HeaderUse::Element& theDescribed)
 {
-    HeaderUse::Element anElement;
-    anElement.Name = PLYSchema_Text (theElement.Name);
-    anElement.Count = theElement.Count;
-    const bool isOther = dynamic_cast<const PLYSchema_OtherElement*> (&theElement) != nullptr;
-    anElement.Use = isOther ? "passed over" : "read";
-    if (isOther) {
-        anElement.Reason = "the reader reads no element of this name";
-    }
-    for (const PLYSchema_Property& aDeclared : theElement.Properties) {
-        HeaderUse::Property aProperty;
-        aProperty.Name = PLYSchema_Text (aDeclared.Name);
-        aProperty.Type = PLYSchema_DeclaredType (aDeclared);
-        aProperty.Use = "passed over";
-        anElement.Properties.push_back (aProperty);
-    }
-    // What the reader does with each property is the element's plan.
     const PLYSchema_PropertyPlan aPlan = PLYSchema_PropertyPlan::Of (theElement);
     const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
     for (std::size_t i = 0; i < aPlan.size(); ++i) {
@@ -40,7 +26,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
             continue;
         }
         const std::size_t aSlot = static_cast<std::size_t> (aSlotIndex);
-        HeaderUse::Property& aProperty = anElement.Properties[i];
+        HeaderUse::Property& aProperty = theDescribed.Properties[i];
         if (aPlan[i].IsRead()) {
             aProperty.Use = aSlots[aSlot].Name;
             continue;
@@ -59,6 +45,26 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
             break;
         }
     }
+}
+
+HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::optional<HeaderUse::Refusal>& theRefusal)
+{
+    HeaderUse::Element anElement;
+    anElement.Name = PLYSchema_Text (theElement.Name);
+    anElement.Count = theElement.Count;
+    const bool isOther = dynamic_cast<const PLYSchema_OtherElement*> (&theElement) != nullptr;
+    anElement.Use = isOther ? "passed over" : "read";
+    if (isOther) {
+        anElement.Reason = "the reader reads no element of this name";
+    }
+    for (const PLYSchema_Property& aDeclared : theElement.Properties) {
+        HeaderUse::Property aProperty;
+        aProperty.Name = PLYSchema_Text (aDeclared.Name);
+        aProperty.Type = PLYSchema_DeclaredType (aDeclared);
+        aProperty.Use = "passed over";
+        anElement.Properties.push_back (aProperty);
+    }
+    SetSlotUses (theElement, anElement);
 
     if (!theRefusal || theElement.Count <= 0) {
         return anElement;
