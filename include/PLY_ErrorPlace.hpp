@@ -35,10 +35,8 @@ enum class PLY_ErrorKind
     OutOfMemory          // std::bad_alloc
 };
 
-// The words of each kind, the only place they are written: "not a PLY
-// file", "malformed header", "malformed value", "data ends early",
-// "unsupported type", "unsupported layout", "unsupported format", "out of
-// memory", and "error" for Unknown.
+// The words of each kind, the only place they are written; "error" for
+// Unknown.
 inline const char* PLY_ErrorKindWord (PLY_ErrorKind theKind)
 {
     switch (theKind) {

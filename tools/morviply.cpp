@@ -35,10 +35,6 @@ using namespace morviply;
 
 namespace {
 
-// How long the printing thread waits for the next report before it redraws
-// the progress line.
-const std::chrono::milliseconds theRedrawInterval (100);
-
 // The reports that may wait for an earlier file's: text, but as large as
 // the model with --dump. Past it, no further read starts until the earlier
 // file is done.
@@ -79,7 +75,7 @@ int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgres
 {
     int aStatus = ExitStatus::Read;
     while (!theReports.IsOver()) {
-        if (const std::optional<FileReport> aReport = theReports.Next (theRedrawInterval)) {
+        if (const std::optional<FileReport> aReport = theReports.Next (ProgressBar::theRedrawInterval)) {
             const auto aPrint = [&aReport] { aReport->Print (std::cout, std::cerr); };
             if (theProgress) {
                 theProgress->Above (aPrint);

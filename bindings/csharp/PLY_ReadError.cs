@@ -8,45 +8,13 @@ using System.IO;
 /// message is the plug-in's: it says what is wrong and where; the kind and
 /// place are given as data too.
 /// </summary>
-public class PLY_ReadError : IOException, PLY_ErrorPlace {
-  readonly ErrorPlace place;
-
-  internal PLY_ReadError(string message, ErrorPlace place) : base(message) {
-    this.place = place;
+public class PLY_ReadError : IOException, PLY_PlacedError {
+  internal PLY_ReadError(string message, PLY_ErrorPlace place) : base(message) {
+    Place = place;
   }
 
   /// <inheritdoc/>
-  public PLY_ErrorKind Kind() { return place.Kind(); }
-
-  /// <inheritdoc/>
-  public ulong? HeaderLine() { return place.HeaderLine(); }
-
-  /// <inheritdoc/>
-  public string HeaderText() { return place.HeaderText(); }
-
-  /// <inheritdoc/>
-  public string Element() { return place.Element(); }
-
-  /// <inheritdoc/>
-  public long? Record() { return place.Record(); }
-
-  /// <inheritdoc/>
-  public long? RecordCount() { return place.RecordCount(); }
-
-  /// <inheritdoc/>
-  public int? Property() { return place.Property(); }
-
-  /// <inheritdoc/>
-  public string PropertyName() { return place.PropertyName(); }
-
-  /// <inheritdoc/>
-  public string PropertyType() { return place.PropertyType(); }
-
-  /// <inheritdoc/>
-  public ulong? Line() { return place.Line(); }
-
-  /// <inheritdoc/>
-  public ulong? Offset() { return place.Offset(); }
+  public PLY_ErrorPlace Place { get; }
 }
 
 }

@@ -19,15 +19,15 @@ static class Counts {
         }
       }
       return 0;
-    } catch (Exception error) when (error is PLY_ErrorPlace) {
+    } catch (Exception error) when (error is PLY_PlacedError) {
       // Every error of a read that carries a place, whatever its class: its
       // kind, the header line where one fails, then the message, which names
       // the place in the body.
-      PLY_ErrorPlace place = (PLY_ErrorPlace) error;
-      string line = place.HeaderLine().HasValue
-          ? ", header line " + place.HeaderLine() + " `" + place.HeaderText() + "`"
+      PLY_ErrorPlace place = ((PLY_PlacedError) error).Place;
+      string line = place.HeaderLine.HasValue
+          ? ", header line " + place.HeaderLine + " `" + place.HeaderText + "`"
           : "";
-      Console.Error.WriteLine(args[0] + ": " + place.Kind().Word() + line + ": " + error.Message);
+      Console.Error.WriteLine(args[0] + ": " + place.Kind.Word() + line + ": " + error.Message);
       return 1;
     }
   }

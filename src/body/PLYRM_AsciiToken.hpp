@@ -8,8 +8,8 @@
 namespace morvi {
 namespace internal {
 
-// One token of an ASCII body, left in place in the mapped contents so that
-// converting it copies nothing. Scanning stops at the source's Length.
+// One token of an ASCII body, left in place in the file's contents in
+// memory so that converting it copies nothing. Scanning stops at the source's Length.
 struct PLYRM_AsciiToken
 {
     const char* Begin;

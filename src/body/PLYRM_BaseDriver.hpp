@@ -1,5 +1,6 @@
 #pragma once
 
+#include "body/PLYRM_RecordPlan.hpp"
 #include "body/PLYRM_SpaceSkipper.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_BaseEntity.hpp"
@@ -28,6 +29,9 @@ public:
 
     // A new empty record of the driver's kind, from the host allocator.
     virtual std::shared_ptr<PLYSchema_BaseEntity> CreateEntity() const = 0;
+
+    // Which declared properties a record's slots read, and how.
+    virtual const PLYRM_RecordPlan& Plan() const = 0;
 
 protected:
     const PLYRM_SpaceSkipper& Skipper() const { return *mySkipper; }

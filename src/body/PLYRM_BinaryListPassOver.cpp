@@ -15,7 +15,8 @@ void PLYRM_BinaryListPassOver::Skip (PLYRM_ByteSource& theSource) const
     if (theSource.Length - theSource.Position < myLayout.CountWidth) {
         Fail ("the data ends inside the list count", theSource.Position);
     }
-    const int64_t aCount = ReadCount (reinterpret_cast<const unsigned char*> (theSource.Data + theSource.Position));
+    const int64_t aCount =
+        ReadCount (reinterpret_cast<const unsigned char*> (theSource.Data + theSource.Position), myLayout);
     theSource.Position += myLayout.CountWidth;
     if (aCount <= 0) {
         return;
@@ -28,18 +29,18 @@ void PLYRM_BinaryListPassOver::Skip (PLYRM_ByteSource& theSource) const
     theSource.Position += aBytes;
 }
 
-int64_t PLYRM_BinaryListPassOver::ReadCount (const unsigned char* theBytes) const
+int64_t PLYRM_BinaryListPassOver::ReadCount (const unsigned char* theBytes, const Layout& theLayout)
 {
-    switch (myLayout.CountWidth) {
+    switch (theLayout.CountWidth) {
     case 1:
-        return myLayout.IsCountSigned ? static_cast<signed char> (theBytes[0]) : theBytes[0];
+        return theLayout.IsCountSigned ? static_cast<signed char> (theBytes[0]) : theBytes[0];
     case 2: {
-        const uint16_t aBits = PLYRM_BinaryBytes::Load16 (theBytes, myLayout.IsBigEndian);
-        return myLayout.IsCountSigned ? static_cast<int16_t> (aBits) : aBits;
+        const uint16_t aBits = PLYRM_BinaryBytes::Load16 (theBytes, theLayout.IsBigEndian);
+        return theLayout.IsCountSigned ? static_cast<int16_t> (aBits) : aBits;
     }
     default: {
-        const uint32_t aBits = PLYRM_BinaryBytes::Load32 (theBytes, myLayout.IsBigEndian);
-        return myLayout.IsCountSigned ? static_cast<int64_t> (static_cast<int32_t> (aBits)) : aBits;
+        const uint32_t aBits = PLYRM_BinaryBytes::Load32 (theBytes, theLayout.IsBigEndian);
+        return theLayout.IsCountSigned ? static_cast<int64_t> (static_cast<int32_t> (aBits)) : aBits;
     }
     }
 }

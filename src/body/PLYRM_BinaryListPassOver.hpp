@@ -7,8 +7,8 @@
 namespace morvi {
 namespace internal {
 
-// A binary list: its count in the declared count type and the file's byte
-// order, then count × the item width. A zero or negative count passes
+// A binary list: its count in the count type (signed as the element's
+// property plan says) and the file's byte order, then count × the item width. A zero or negative count passes
 // nothing more.
 class PLYRM_BinaryListPassOver : public PLYRM_PropertyPassOver
 {
@@ -26,8 +26,10 @@ public:
 
     void Skip (PLYRM_ByteSource& theSource) const override;
 
+    // The count at `theBytes`, as a list of `theLayout` holds it.
+    static int64_t ReadCount (const unsigned char* theBytes, const Layout& theLayout);
+
 private:
-    int64_t ReadCount (const unsigned char* theBytes) const;
 
     Layout myLayout;
 };

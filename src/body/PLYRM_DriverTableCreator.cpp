@@ -23,13 +23,13 @@
 #include "schema/PLYSchema_FaceLayout.hpp"
 #include "schema/PLYSchema_MultyTextureFaceLayout.hpp"
 #include "schema/PLYSchema_MultyTextureVertexLayout.hpp"
+#include "schema/PLYSchema_PropertyPlan.hpp"
 #include "schema/PLYSchema_SlotNames.hpp"
 #include "schema/PLYSchema_TypeKeywords.hpp"
 #include "schema/PLYSchema_VertexLayout.hpp"
 
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -38,16 +38,14 @@ namespace internal {
 
 namespace {
 
-// Which declared properties the slots of one layout read. Binding is by
-// position: a slot reads the property on its line, and the properties are
-// read in declaration order, so a slot whose property does not stand after
-// those already read reads nothing.
+// The slots of one layout against the properties that the element's plan
+// has them read: notes in the refusal every slot that cannot be read.
 class SlotBinding
 {
 public:
     SlotBinding (const PLYSchema_Element& theElement, PLYSchema_Format theFormat, PLYRM_Refusal& theRefusal)
-        : myElement (theElement), mySlots (PLYSchema_SlotNames::Of (theElement)), myFormat (theFormat),
-          myRefusal (theRefusal)
+        : myElement (theElement), myPlan (PLYSchema_PropertyPlan::Of (theElement)),
+          mySlots (PLYSchema_SlotNames::Of (theElement)), myFormat (theFormat), myRefusal (theRefusal)
     {
         if (theFormat == PLYSchema_Format::Undefined) {
             theRefusal.NoteNoFormat (theElement);
@@ -58,28 +56,19 @@ public:
     template <class Reader>
     void RequireScalar (std::size_t theSlot, const std::shared_ptr<Reader>& theReader)
     {
-        const int32_t aProperty = Bound (theSlot, Last());
-        if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat,
-                                   IsComment (theSlot));
-            return;
-        }
-        const PLYSchema_Property& aDeclared = Property (aProperty);
-        if (!theReader || aDeclared.IsList) {
+        const int32_t aProperty = Bound (theSlot);
+        if (aProperty >= 0 && (!theReader || Property (aProperty).IsList)) {
             myRefusal.NoteNoScalarReader (myElement, aProperty, myFormat,
                                           std::is_same<Reader, PLYRM_BaseFloatReader>::value);
         }
-        myReads.push_back (aProperty);
     }
 
     // A list slot that every record needs.
     template <class Reader>
     void RequireList (std::size_t theSlot, const PLYRM_List<Reader>& theList)
     {
-        const int32_t aProperty = Bound (theSlot, Last());
+        const int32_t aProperty = Bound (theSlot);
         if (aProperty < 0) {
-            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat,
-                                   IsComment (theSlot));
             return;
         }
         const PLYSchema_Property& aDeclared = Property (aProperty);
@@ -90,27 +79,12 @@ public:
         } else if (!theList.ItemReader()) {
             myRefusal.NoteNoReader (myElement, aProperty, "item type", aDeclared.ValueType.Word, myFormat);
         }
-        myReads.push_back (aProperty);
     }
 
-    // Scalar slots read together or not at all; true when each is bound, in
-    // order, to a scalar property.
-    bool ReadScalars (std::initializer_list<std::size_t> theSlots)
-    {
-        Base_List<int32_t> aReads;
-        int32_t anAfter = Last();
-        for (std::size_t aSlot : theSlots) {
-            anAfter = Bound (aSlot, anAfter);
-            if (anAfter < 0 || Property (anAfter).IsList) {
-                return false;
-            }
-            aReads.push_back (anAfter);
-        }
-        myReads.insert (myReads.end(), aReads.begin(), aReads.end());
-        return true;
-    }
+    // Whether the plan has the slot read its line.
+    bool IsRead (std::size_t theSlot) const { return myPlan.ReadBy (theSlot) >= 0; }
 
-    PLYRM_RecordPlan Plan() const { return PLYRM_RecordPlan (myElement, myReads, myFormat, myRefusal); }
+    PLYRM_RecordPlan Plan() const { return PLYRM_RecordPlan (myElement, myPlan, myFormat, myRefusal); }
 
 private:
     bool IsComment (std::size_t theSlot) const
@@ -118,31 +92,28 @@ private:
         return theSlot < myElement.SlotComments.size() && myElement.SlotComments[theSlot];
     }
 
-    int32_t Last() const { return myReads.empty() ? -1 : myReads.back(); }
-
     const PLYSchema_Property& Property (int32_t theIndex) const
     {
         return myElement.Properties[static_cast<std::size_t> (theIndex)];
     }
 
-    // The property on the slot's line when it stands after `theAfter`; -1
-    // otherwise.
-    int32_t Bound (std::size_t theSlot, int32_t theAfter) const
+    // The property that a slot every record needs reads; -1, noted in the
+    // refusal, when it reads none.
+    int32_t Bound (std::size_t theSlot) const
     {
-        if (theSlot >= myElement.SlotProperties.size()) {
-            return -1;
+        const int32_t aProperty = myPlan.ReadBy (theSlot);
+        if (aProperty < 0) {
+            myRefusal.NoteUnbound (myElement, mySlots[theSlot].Phrase, static_cast<int> (theSlot + 1), myFormat,
+                                   IsComment (theSlot));
         }
-        const int32_t aProperty = myElement.SlotProperties[theSlot];
-        const bool isDeclared = aProperty > theAfter
-                                && static_cast<std::size_t> (aProperty) < myElement.Properties.size();
-        return isDeclared ? aProperty : -1;
+        return aProperty;
     }
 
     const PLYSchema_Element& myElement;
+    const PLYSchema_PropertyPlan myPlan;
     const PLYSchema_SlotNames mySlots;
     PLYSchema_Format myFormat;
     PLYRM_Refusal& myRefusal;
-    Base_List<int32_t> myReads;
 };
 
 // Names and spellings aside, the same values in every record.
@@ -190,7 +161,7 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_VertexLayout& theLayout)
     aBinding.RequireScalar (2, aZ);
     // A colour that is not read keeps no readers, and its properties are
     // passed over.
-    if (!theLayout.ReadsColor() || !aRed || !aGreen || !aBlue || !aBinding.ReadScalars ({3, 4, 5})) {
+    if (!aBinding.IsRead (3) || !aRed || !aGreen || !aBlue) {
         aRed.reset();
         aGreen.reset();
         aBlue.reset();
@@ -258,7 +229,7 @@ void PLYRM_DriverTableCreator::Visit (const PLYSchema_FaceLayout& theLayout)
     aBinding.RequireList (0, anIndexList);
     const auto aFloatList = [&] (const std::shared_ptr<PLYSchema_List>& theList, std::size_t theSlot) {
         std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>> aList;
-        if (theList) {
+        if (theList && aBinding.IsRead (theSlot)) {
             aList = Base_MakeShared<PLYRM_List<PLYRM_BaseFloatReader>> (CreateIntegerReader (theList->CountType),
                                                                         CreateFloatReader (theList->ItemType),
                                                                         ItemBytes (theList->ItemType));

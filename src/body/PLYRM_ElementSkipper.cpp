@@ -31,7 +31,7 @@ void PLYRM_ElementSkipper::Skip (PLYRM_ByteSource& theSource, const Base_Progres
 PLYRM_RecordPlan PLYRM_ElementSkipper::MakePlan (const PLYSchema_Element& theElement, PLYSchema_Format theFormat)
 {
     PLYRM_Refusal aRefusal;
-    PLYRM_RecordPlan aPlan (theElement, Base_List<int32_t>(), theFormat, aRefusal);
+    PLYRM_RecordPlan aPlan (theElement, PLYSchema_PropertyPlan::PassedOver (theElement), theFormat, aRefusal);
     if (theElement.Count > 0) {
         aRefusal.ThrowIfSet();
     }

@@ -33,6 +33,9 @@ public:
     // property and the byte offset, when the data ends first.
     void Skip (PLYRM_ByteSource& theSource, const Base_ProgressScope& theScope) const;
 
+    // Every property passed over.
+    const PLYRM_RecordPlan& Plan() const { return myPlan; }
+
 private:
     static PLYRM_RecordPlan MakePlan (const PLYSchema_Element& theElement, PLYSchema_Format theFormat);
 

@@ -27,6 +27,7 @@ public:
                const Base_ProgressScope& theScope) const override;
 
     std::shared_ptr<PLYSchema_BaseEntity> CreateEntity() const override;
+    const PLYRM_RecordPlan& Plan() const override { return myPlan; }
 
     const PLYRM_List<PLYRM_BaseIntegerReader>& IndexList() const { return myIndexList; }
     const std::shared_ptr<PLYRM_List<PLYRM_BaseFloatReader>>& SecondList() const { return mySecondList; }

@@ -3,11 +3,10 @@
 #include "text/PLYRM_AsciiFloatConversion.hpp"
 #include "text/PLYRM_AsciiIntegerConversion.hpp"
 #include "body/PLYRM_AsciiToken.hpp"
+#include "body/PLYRM_BinaryListPassOver.hpp"
 #include "body/PLYRM_BodyMessage.hpp"
 #include "body/PLYRM_MalformedValue.hpp"
 #include "text/PLYRM_Excerpt.hpp"
-#include "schema/PLYSchema_FaceLayout.hpp"
-#include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
 #include "PLYRM_ReadError.hpp"
@@ -44,29 +43,21 @@ std::string WordAt (const PLYRM_ByteSource& theSource, uint64_t thePosition)
     return PLYRM_Excerpt::Quoted (aWord.Begin, aWord.Size);
 }
 
-// How the walk takes one ASCII value: as an integer reader takes it (its
-// digits, then any one byte), or as a float reader and every pass-over take
-// it (the bytes up to a separator); and whether it must convert as an
-// integer, as a float, or only be there.
-enum class Take
+// Takes one value from `theSource` as `theTake` says a reader or a
+// pass-over takes it: an integer reader its digits, then any one byte; a
+// float reader and every pass-over the bytes up to a separator. Answers
+// whether it converts (for a pass-over: whether it is there). The
+// conversions are those of the readers, so that the walk agrees with the
+// read under any global locale.
+bool TakeValue (PLYRM_ByteSource& theSource, PLYSchema_Take theTake)
 {
-    Integer,
-    Float,
-    PassedOver
-};
-
-// Takes one value from `theSource` as a reader would, and answers whether
-// it converts. The conversions are those of the readers, so that the walk
-// agrees with the read under any global locale.
-bool TakeValue (PLYRM_ByteSource& theSource, Take theTake)
-{
-    if (theTake == Take::Integer) {
+    if (theTake == PLYSchema_Take::Integer) {
         const PLYRM_AsciiToken aToken = PLYRM_AsciiToken::ScanInteger (theSource);
         int32_t aValue = 0;
         return PLYRM_AsciiIntegerConversion::TryConvert (aToken.Begin, aToken.Size, aValue);
     }
     const PLYRM_AsciiToken aToken = PLYRM_AsciiToken::ScanText (theSource);
-    if (theTake == Take::PassedOver) {
+    if (theTake == PLYSchema_Take::PassedOver) {
         return aToken.Size > 0;
     }
     try {
@@ -76,6 +67,90 @@ bool TakeValue (PLYRM_ByteSource& theSource, Take theTake)
         return false;
     }
 }
+
+// A walk through an ASCII record, value by value, taking each as the plan
+// says, up to the value where the failed read stopped: that read has moved
+// the source past the bytes it took, so the failing value is the first
+// whose take reaches that far and does not convert, or the first one that
+// the data ends before.
+class AsciiWalk
+{
+public:
+    // What taking one property came to.
+    enum class Outcome
+    {
+        PassedIt,       // the failure lies further on
+        FoundFailure,   // the failure is in this property: the place says where
+        LostStep        // a list count that gives no length: the walk cannot follow the read
+    };
+
+    AsciiWalk (const PLYRM_ByteSource& theSource, uint64_t theRecordStart)
+        : myFile (theSource), mySource (theSource), myFailure (theSource.Position)
+    {
+        mySource.Position = theRecordStart;
+    }
+
+    uint64_t Failure() const { return myFailure; }
+    bool IsAtTheEnd() const { return mySource.Position >= mySource.Length; }
+
+    // Takes the value or the list of `theProperty` (its items taken as
+    // `theTake` says) and sets in `thePlace` the part of it the walk is in.
+    Outcome TakeProperty (const PLYSchema_Property& theProperty, PLYSchema_Take theTake,
+                          PLYRM_FailurePlace& thePlace)
+    {
+        if (!theProperty.IsList) {
+            thePlace.Where = PLYRM_FailurePlace::Part::Value;
+            return TakeHoldsTheFailure (theTake, thePlace) ? Outcome::FoundFailure : Outcome::PassedIt;
+        }
+        thePlace.Where = PLYRM_FailurePlace::Part::ListCount;
+        PLYRM_ByteSource aCountSource = mySource;
+        // A count is taken as an integer, by a slot's reader and a pass-over alike.
+        if (TakeHoldsTheFailure (PLYSchema_Take::Integer, thePlace)) {
+            return Outcome::FoundFailure;
+        }
+        const PLYRM_AsciiToken aCountToken = PLYRM_AsciiToken::ScanInteger (aCountSource);
+        int32_t aLength = 0;
+        if (!PLYRM_AsciiIntegerConversion::TryConvert (aCountToken.Begin, aCountToken.Size, aLength)) {
+            return Outcome::LostStep;
+        }
+        thePlace.Where = PLYRM_FailurePlace::Part::ListItem;
+        thePlace.ItemCount = aLength;
+        for (thePlace.Item = 0; thePlace.Item < aLength; ++thePlace.Item) {
+            if (TakeHoldsTheFailure (theTake, thePlace)) {
+                return Outcome::FoundFailure;
+            }
+        }
+        return Outcome::PassedIt;
+    }
+
+private:
+    // Moves the walk past the next value, taken as `theTake` says; true when
+    // that value is the failing one, whose offset, token and whether the
+    // walk is out of step with the read it then sets in `thePlace`.
+    bool TakeHoldsTheFailure (PLYSchema_Take theTake, PLYRM_FailurePlace& thePlace)
+    {
+        const uint64_t aBegin = mySource.Position;
+        thePlace.Offset = aBegin;
+        if (aBegin >= mySource.Length) {
+            thePlace.DataEnds = true;
+            return true;
+        }
+        // A value that converts and ends where the read stopped is the one
+        // before the failing value; one that converts and reaches past it
+        // shows the walk out of step with the read.
+        const bool aConverts = TakeValue (mySource, theTake);
+        if (mySource.Position < myFailure || (aConverts && mySource.Position == myFailure)) {
+            return false;
+        }
+        thePlace.Token = WordAt (myFile, aBegin);
+        thePlace.OutOfStep = aConverts;
+        return true;
+    }
+
+    const PLYRM_ByteSource& myFile;
+    PLYRM_ByteSource mySource;
+    uint64_t myFailure;
+};
 
 } // namespace
 
@@ -94,7 +169,7 @@ void PLYRM_FailureLocator::ThrowForRead (const PLYRM_BaseDriver& theDriver) cons
     Throw (RecordStart ([&theDriver] (PLYRM_ByteSource& theAgain, const Base_ProgressScope& theScope) {
                theDriver.Read (theAgain, *theDriver.CreateEntity(), theScope);
            }),
-           false);
+           theDriver.Plan().Properties());
 }
 
 void PLYRM_FailureLocator::ThrowForPassOver (const PLYRM_ElementSkipper& theSkipper) const
@@ -102,7 +177,7 @@ void PLYRM_FailureLocator::ThrowForPassOver (const PLYRM_ElementSkipper& theSkip
     Throw (RecordStart ([&theSkipper] (PLYRM_ByteSource& theAgain, const Base_ProgressScope& theScope) {
                theSkipper.Skip (theAgain, theScope);
            }),
-           true);
+           theSkipper.Plan().Properties());
 }
 
 // The records before the failed one are gone through by `theStep` exactly as
@@ -121,7 +196,7 @@ uint64_t PLYRM_FailureLocator::RecordStart (const Step& theStep) const
     return aSource.Position;
 }
 
-void PLYRM_FailureLocator::Throw (uint64_t theRecordStart, bool theIsPassedOver) const
+void PLYRM_FailureLocator::Throw (uint64_t theRecordStart, const PLYSchema_PropertyPlan& thePlan) const
 {
     const std::type_info* aSourceType = nullptr;
     const std::type_info* aTargetType = nullptr;
@@ -134,7 +209,7 @@ void PLYRM_FailureLocator::Throw (uint64_t theRecordStart, bool theIsPassedOver)
     }
     const bool isAscii = myFormat == PLYSchema_Format::Ascii;
     const PLYRM_FailurePlace aPlace =
-        isAscii ? FindAscii (theRecordStart, theIsPassedOver) : FindBinary (theRecordStart);
+        isAscii ? FindAscii (theRecordStart, thePlan) : FindBinary (theRecordStart, thePlan);
     PLY_ErrorKind aKind = aSourceType ? PLY_ErrorKind::MalformedValue : PLY_ErrorKind::DataEndsEarly;
     if (aPlace.DataEnds) {
         aKind = PLY_ErrorKind::DataEndsEarly;
@@ -148,121 +223,38 @@ void PLYRM_FailureLocator::Throw (uint64_t theRecordStart, bool theIsPassedOver)
     throw PLYRM_ReadError (aMessage, anErrorPlace);
 }
 
-bool PLYRM_FailureLocator::IsSlot (int32_t theProperty) const
+PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii (uint64_t theRecordStart,
+                                                    const PLYSchema_PropertyPlan& thePlan) const
 {
-    for (int32_t aSlot : myElement.SlotProperties) {
-        if (aSlot == theProperty) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PLYRM_FailureLocator::IsRead (int32_t theProperty) const
-{
-    const std::size_t aSlots = myElement.SlotProperties.size();
-    for (std::size_t aSlot = 0; aSlot < aSlots; ++aSlot) {
-        if (myElement.SlotProperties[aSlot] != theProperty) {
-            continue;
-        }
-        // A vertex's colour is read only as a whole, and a face's optional
-        // lists only from list lines: otherwise their lines are passed over.
-        if (const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (&myElement)) {
-            return aSlot < 3 || aVertex->ReadsColor();
-        }
-        if (dynamic_cast<const PLYSchema_FaceLayout*> (&myElement) && aSlot >= 1) {
-            return myElement.Properties[static_cast<std::size_t> (theProperty)].IsList;
-        }
-        return true;
-    }
-    return false;
-}
-
-PLYRM_FailurePlace PLYRM_FailureLocator::FindAscii (uint64_t theRecordStart, bool theIsPassedOver) const
-{
-    // A failed read has moved the source past the bytes it took, so the
-    // failing value is the first whose take reaches that far and does not
-    // convert, or the first one that the data ends before. The properties
-    // bound to slots are taken by readers, all others are passed over.
-    const uint64_t aFailure = mySource.Position;
-    PLYRM_ByteSource aSource = mySource;
-    aSource.Position = theRecordStart;
-    PLYRM_FailurePlace aPlace;
-    const auto Fails = [&] (Take theTake) {
-        const uint64_t aBegin = aSource.Position;
-        aPlace.Offset = aBegin;
-        if (aBegin >= aSource.Length) {
-            aPlace.DataEnds = true;
-            return true;
-        }
-        // A value that converts and ends where the read stopped is the one
-        // before the failing value; one that converts and reaches past it
-        // shows the walk out of step with the read.
-        const bool aConverts = TakeValue (aSource, theTake);
-        if (aSource.Position < aFailure || (aConverts && aSource.Position == aFailure)) {
-            return false;
-        }
-        aPlace.Token = WordAt (mySource, aBegin);
-        aPlace.OutOfStep = aConverts;
-        return true;
-    };
-    const auto ValueTake = [] (const PLYSchema_TypeWord& theType, bool theIsRead) {
-        if (!theIsRead) {
-            return Take::PassedOver;
-        }
-        return theType.IsInteger() ? Take::Integer : Take::Float;
-    };
+    AsciiWalk aWalk (mySource, theRecordStart);
     // Past the record's last property the walk goes on through the
     // properties again, so that a read out of step with them is still
     // placed in the property the walk has reached.
     const int32_t aCount = static_cast<int32_t> (myElement.Properties.size());
     for (int32_t aStep = 0; aCount > 0; ++aStep) {
-        const int32_t p = aStep % aCount;
-        const PLYSchema_Property& aProperty = myElement.Properties[static_cast<std::size_t> (p)];
-        const bool isRead = !theIsPassedOver && IsRead (p);
-        aPlace.Property = p;
-        aPlace.Item = 0;
-        aPlace.ItemCount = 0;
-        if (aStep >= aCount && aSource.Position >= aSource.Length) {
+        const std::size_t p = static_cast<std::size_t> (aStep % aCount);
+        if (aStep >= aCount && aWalk.IsAtTheEnd()) {
             break;
         }
-        if (!aProperty.IsList) {
-            aPlace.Where = PLYRM_FailurePlace::Part::Value;
-            if (Fails (ValueTake (aProperty.ValueType, isRead))) {
-                aPlace.OutOfStep = aPlace.OutOfStep || aStep >= aCount;
-                return aPlace;
-            }
-            continue;
-        }
-        aPlace.Where = PLYRM_FailurePlace::Part::ListCount;
-        const uint64_t aCountStart = aSource.Position;
-        if (Fails (Take::Integer)) {
+        PLYRM_FailurePlace aPlace;
+        aPlace.Property = static_cast<int32_t> (p);
+        const AsciiWalk::Outcome anOutcome = aWalk.TakeProperty (myElement.Properties[p], thePlan[p].Take, aPlace);
+        if (anOutcome == AsciiWalk::Outcome::FoundFailure) {
             aPlace.OutOfStep = aPlace.OutOfStep || aStep >= aCount;
             return aPlace;
         }
-        PLYRM_ByteSource aCountSource = mySource;
-        aCountSource.Position = aCountStart;
-        const PLYRM_AsciiToken aCountToken = PLYRM_AsciiToken::ScanInteger (aCountSource);
-        int32_t aLength = 0;
-        if (!PLYRM_AsciiIntegerConversion::TryConvert (aCountToken.Begin, aCountToken.Size, aLength)) {
+        if (anOutcome == AsciiWalk::Outcome::LostStep) {
             break;
-        }
-        aPlace.Where = PLYRM_FailurePlace::Part::ListItem;
-        aPlace.ItemCount = aLength;
-        for (aPlace.Item = 0; aPlace.Item < aLength; ++aPlace.Item) {
-            if (Fails (ValueTake (aProperty.ValueType, isRead))) {
-                aPlace.OutOfStep = aPlace.OutOfStep || aStep >= aCount;
-                return aPlace;
-            }
         }
     }
     // The walk took the record otherwise than the readers did.
     PLYRM_FailurePlace anUnknown;
-    anUnknown.Offset = aFailure;
+    anUnknown.Offset = aWalk.Failure();
     return anUnknown;
 }
 
-PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary (uint64_t theRecordStart) const
+PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary (uint64_t theRecordStart,
+                                                     const PLYSchema_PropertyPlan& thePlan) const
 {
     PLYRM_FailurePlace aPlace;
     uint64_t aPosition = theRecordStart;
@@ -297,7 +289,12 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary (uint64_t theRecordStart) co
         if (Fails (aCountWidth)) {
             return aPlace;
         }
-        const int64_t aLength = ReadCount (aPosition, aProperty, p);
+        const PLYSchema_PropertyUse& aUse = thePlan[static_cast<std::size_t> (p)];
+        const PLYRM_BinaryListPassOver::Layout aLayout {aCountWidth, aUse.IsCountSigned (aProperty),
+                                                        myFormat == PLYSchema_Format::BinaryBigEndian,
+                                                        aProperty.ValueType.Width};
+        const int64_t aLength = PLYRM_BinaryListPassOver::ReadCount (
+            reinterpret_cast<const unsigned char*> (mySource.Data + aPosition), aLayout);
         aPosition += aCountWidth;
         const uint32_t anItemWidth = aProperty.ValueType.Width;
         aPlace.Where = PLYRM_FailurePlace::Part::ListItem;
@@ -313,31 +310,6 @@ PLYRM_FailurePlace PLYRM_FailureLocator::FindBinary (uint64_t theRecordStart) co
     PLYRM_FailurePlace anUnknown;
     anUnknown.Offset = mySource.Position;
     return anUnknown;
-}
-
-int64_t PLYRM_FailureLocator::ReadCount (uint64_t thePosition, const PLYSchema_Property& theProperty,
-                                         int32_t theIndex) const
-{
-    const unsigned char* aBytes = reinterpret_cast<const unsigned char*> (mySource.Data + thePosition);
-    const uint32_t aWidth = theProperty.CountType.Width;
-    uint64_t aBits = 0;
-    for (uint32_t i = 0; i < aWidth; ++i) {
-        const uint32_t aByte = myFormat == PLYSchema_Format::BinaryBigEndian ? i : aWidth - 1 - i;
-        aBits = aBits << 8 | aBytes[aByte];
-    }
-    // A slot reads a 4-byte count as a signed value whatever its type; a
-    // list passed over keeps an unsigned count.
-    if (theProperty.CountType.Kind == PLYSchema_NumberKind::UnsignedInteger && !(IsSlot (theIndex) && aWidth == 4)) {
-        return static_cast<int64_t> (aBits);
-    }
-    switch (aWidth) {
-    case 1:
-        return static_cast<int8_t> (aBits);
-    case 2:
-        return static_cast<int16_t> (aBits);
-    default:
-        return static_cast<int32_t> (aBits);
-    }
 }
 
 PLY_ErrorPlace PLYRM_FailureLocator::ErrorPlace (const PLYRM_FailurePlace& thePlace, PLY_ErrorKind theKind) const

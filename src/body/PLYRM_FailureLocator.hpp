@@ -6,6 +6,7 @@
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Element.hpp"
 #include "schema/PLYSchema_Format.hpp"
+#include "schema/PLYSchema_PropertyPlan.hpp"
 
 #include "PLY_ErrorPlace.hpp"
 
@@ -21,9 +22,9 @@ namespace internal {
 // per record: once a read has failed, the records before the failed one
 // are gone through again from the element's first byte, exactly as the
 // failed pass went through them, to find where it began; then that record
-// is walked again, property by property, the way the readers take their
-// values, up to the value that stopped it. This runs on the error path
-// only.
+// is walked again, property by property, as the plan of the driver or the
+// pass-over says its values are taken, up to the value that stopped it.
+// This runs on the error path only.
 class PLYRM_FailureLocator
 {
 public:
@@ -47,15 +48,12 @@ public:
 private:
     template <typename Step>
     uint64_t RecordStart (const Step& theStep) const;
-    [[noreturn]] void Throw (uint64_t theRecordStart, bool theIsPassedOver) const;
+    [[noreturn]] void Throw (uint64_t theRecordStart, const PLYSchema_PropertyPlan& thePlan) const;
 
-    PLYRM_FailurePlace FindAscii (uint64_t theRecordStart, bool theIsPassedOver) const;
-    PLYRM_FailurePlace FindBinary (uint64_t theRecordStart) const;
-    int64_t ReadCount (uint64_t thePosition, const PLYSchema_Property& theProperty, int32_t theIndex) const;
-    bool IsSlot (int32_t theProperty) const;
-    // Whether a reader takes the property's values (a walk must take them as
-    // it does), or they are passed over.
-    bool IsRead (int32_t theProperty) const;
+    // The walks of the failed record, taking each property as `thePlan`
+    // says the read took it.
+    PLYRM_FailurePlace FindAscii (uint64_t theRecordStart, const PLYSchema_PropertyPlan& thePlan) const;
+    PLYRM_FailurePlace FindBinary (uint64_t theRecordStart, const PLYSchema_PropertyPlan& thePlan) const;
     PLY_ErrorPlace ErrorPlace (const PLYRM_FailurePlace& thePlace, PLY_ErrorKind theKind) const;
 
     const PLYSchema_Element& myElement;

@@ -25,6 +25,7 @@ public:
                const Base_ProgressScope& theScope) const override;
 
     std::shared_ptr<PLYSchema_BaseEntity> CreateEntity() const override;
+    const PLYRM_RecordPlan& Plan() const override { return myPlan; }
 
     const std::shared_ptr<PLYRM_BaseIntegerReader>& FirstReader() const { return myFirst; }
     const std::shared_ptr<PLYRM_BaseFloatReader>& SecondReader() const { return mySecond; }

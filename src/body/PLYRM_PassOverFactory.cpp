@@ -10,6 +10,7 @@ namespace internal {
 
 std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::Create (const PLYSchema_Element& theElement,
                                                                        int32_t theProperty,
+                                                                       const PLYSchema_PropertyUse& theUse,
                                                                        PLYSchema_Format theFormat,
                                                                        PLYRM_Refusal& theRefusal)
 {
@@ -22,7 +23,7 @@ std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::Create (const PLY
         return Base_MakeShared<PLYRM_AsciiScalarPassOver> (theElement.Name, aProperty.Name);
     case PLYSchema_Format::BinaryBigEndian:
     case PLYSchema_Format::BinaryLittleEndian:
-        return CreateBinary (theElement, theProperty, theFormat, theRefusal);
+        return CreateBinary (theElement, theProperty, theUse, theFormat, theRefusal);
     case PLYSchema_Format::Undefined:
         break;
     }
@@ -32,6 +33,7 @@ std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::Create (const PLY
 
 std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::CreateBinary (const PLYSchema_Element& theElement,
                                                                              int32_t theProperty,
+                                                                             const PLYSchema_PropertyUse& theUse,
                                                                              PLYSchema_Format theFormat,
                                                                              PLYRM_Refusal& theRefusal)
 {
@@ -57,7 +59,7 @@ std::shared_ptr<PLYRM_PropertyPassOver> PLYRM_PassOverFactory::CreateBinary (con
         return {};
     }
     const PLYRM_BinaryListPassOver::Layout aLayout {aProperty.CountType.Width,
-                                                    aProperty.CountType.Kind == PLYSchema_NumberKind::SignedInteger,
+                                                    theUse.IsCountSigned (aProperty),
                                                     theFormat == PLYSchema_Format::BinaryBigEndian,
                                                     aProperty.ValueType.Width};
     return Base_MakeShared<PLYRM_BinaryListPassOver> (theElement.Name, aProperty.Name, aLayout);

@@ -2,21 +2,22 @@
 
 #include "body/PLYRM_PassOverFactory.hpp"
 
+#include <utility>
+
 namespace morvi {
 namespace internal {
 
-PLYRM_RecordPlan::PLYRM_RecordPlan (const PLYSchema_Element& theElement, const Base_List<int32_t>& theReads,
+PLYRM_RecordPlan::PLYRM_RecordPlan (const PLYSchema_Element& theElement, PLYSchema_PropertyPlan thePlan,
                                     PLYSchema_Format theFormat, PLYRM_Refusal& theRefusal)
+    : myProperties (std::move (thePlan))
 {
     myStarts.push_back (0);
-    std::size_t aNextRead = 0;
-    const int32_t aCount = static_cast<int32_t> (theElement.Properties.size());
-    for (int32_t aProperty = 0; aProperty < aCount; ++aProperty) {
-        if (aNextRead < theReads.size() && theReads[aNextRead] == aProperty) {
+    for (std::size_t aProperty = 0; aProperty < myProperties.size(); ++aProperty) {
+        if (myProperties[aProperty].IsRead()) {
             myStarts.push_back (static_cast<uint32_t> (mySteps.size()));
-            ++aNextRead;
         } else {
-            mySteps.push_back (PLYRM_PassOverFactory::Create (theElement, aProperty, theFormat, theRefusal));
+            mySteps.push_back (PLYRM_PassOverFactory::Create (theElement, static_cast<int32_t> (aProperty),
+                                                              myProperties[aProperty], theFormat, theRefusal));
         }
     }
     myStarts.push_back (static_cast<uint32_t> (mySteps.size()));

@@ -5,6 +5,7 @@
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Element.hpp"
 #include "schema/PLYSchema_Format.hpp"
+#include "schema/PLYSchema_PropertyPlan.hpp"
 
 #include "host/Base_Allocator.hpp"
 
@@ -16,19 +17,21 @@ namespace morvi {
 namespace internal {
 
 // Where, between the values that a driver's slots read, a record holds the
-// values of the properties no slot reads. A driver makes its k-th slot read
-// after PassOver(k), and calls PassOverRest after its last read, so that
-// every record consumes exactly what its element declares.
+// values of the properties no slot reads, as the element's property plan
+// says. A driver makes its k-th slot read after PassOver(k), and calls
+// PassOverRest after its last read, so that every record consumes exactly
+// what its element declares.
 class PLYRM_RecordPlan
 {
 public:
-    // `theReads`: the indices into the element's Properties of the properties
-    // that the slots read, in the order the driver reads them, each greater
-    // than the one before and less than the number of properties. Every other property is passed over where it
-    // stands; what cannot be passed over in the format is noted in
+    // Every property that `thePlan` does not have read is passed over where
+    // it stands; what cannot be passed over in the format is noted in
     // `theRefusal`.
-    PLYRM_RecordPlan (const PLYSchema_Element& theElement, const Base_List<int32_t>& theReads,
+    PLYRM_RecordPlan (const PLYSchema_Element& theElement, PLYSchema_PropertyPlan thePlan,
                       PLYSchema_Format theFormat, PLYRM_Refusal& theRefusal);
+
+    // What each declared property is for, by which the record is read.
+    const PLYSchema_PropertyPlan& Properties() const { return myProperties; }
 
     // Passes over the properties declared before the `theRead`-th read (and
     // after the one before it).
@@ -49,6 +52,8 @@ public:
     void PassOverRest (PLYRM_ByteSource& theSource) const { PassOver (theSource, myStarts.size() - 2); }
 
 private:
+    PLYSchema_PropertyPlan myProperties;
+
     Base_List<std::shared_ptr<PLYRM_PropertyPassOver>> mySteps;
 
     // The steps before the k-th read are mySteps[myStarts[k]] up to

@@ -27,6 +27,7 @@ public:
                const Base_ProgressScope& theScope) const override;
 
     std::shared_ptr<PLYSchema_BaseEntity> CreateEntity() const override;
+    const PLYRM_RecordPlan& Plan() const override { return myPlan; }
 
     const std::shared_ptr<PLYRM_BaseFloatReader>& XReader() const { return myX; }
     const std::shared_ptr<PLYRM_BaseFloatReader>& YReader() const { return myY; }

@@ -87,75 +87,94 @@ std::size_t FaceColorsFrom (const Base_List<PLYSchema_Face>& theFaces, std::size
     return aCount;
 }
 
+// What the faces give the host's set: their indices, in order, each face's
+// vertex count, their colours, and the largest index, against which the
+// colours are checked.
+struct FaceArrays
+{
+    Base_List<int32_t> Indices;
+    Base_List<int32_t> VertexCounts;
+    Base_List<ModelData_Color> Colors;
+    int32_t LargestIndex = std::numeric_limits<int32_t>::min();
+};
+
+// One pass over the faces, which are the bulk of what a large set holds.
+// The indices are given room for triangles, and the first face that does
+// not fit makes room for exactly the indices left; the colours get room for
+// exactly what the faces give at the first face that gives one. So no array
+// grows more than once, and none while the host's copies are held.
+FaceArrays CollectFaces (const Base_List<PLYSchema_Face>& theFaces)
+{
+    FaceArrays anArrays;
+    anArrays.Indices.reserve (3 * theFaces.size());
+    anArrays.VertexCounts.reserve (theFaces.size());
+    for (std::size_t f = 0; f < theFaces.size(); ++f) {
+        const PLYSchema_Face& aFace = theFaces[f];
+        if (aFace.Indices.size() > anArrays.Indices.capacity() - anArrays.Indices.size()) {
+            anArrays.Indices.reserve (anArrays.Indices.size() + IndicesFrom (theFaces, f));
+        }
+        for (const int32_t anIndex : aFace.Indices) {
+            anArrays.Indices.push_back (anIndex);
+            anArrays.LargestIndex = std::max (anArrays.LargestIndex, anIndex);
+        }
+        anArrays.VertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
+        const std::size_t aWidth = FaceColorWidth (aFace);
+        if (aWidth != 0) {
+            if (anArrays.Colors.capacity() == 0) {
+                anArrays.Colors.reserve (FaceColorsFrom (theFaces, f));
+            }
+            AddFaceColors (aFace, aWidth, anArrays.Colors);
+        }
+    }
+    return anArrays;
+}
+
+// One point per vertex; with `theColors`, the colour of each coloured
+// vertex too, room for them made at the first coloured vertex, for it and
+// all that follow.
+Base_List<ModelData_Point> CollectPoints (const Base_List<PLYSchema_Vertex>& theVertices,
+                                          Base_List<ModelData_Color>* theColors)
+{
+    Base_List<ModelData_Point> aPoints;
+    aPoints.reserve (theVertices.size());
+    for (std::size_t v = 0; v < theVertices.size(); ++v) {
+        const PLYSchema_Vertex& aVertex = theVertices[v];
+        aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
+                              static_cast<double> (aVertex.Z));
+        if (theColors && aVertex.HasColor) {
+            if (theColors->capacity() == 0) {
+                theColors->reserve (theVertices.size() - v);
+            }
+            theColors->push_back (VertexColor (aVertex));
+        }
+    }
+    return aPoints;
+}
+
 } // namespace
 
 ModelData_IndexedTriangleSet PLYGGeom_ITSConverter::Convert (const PLYSchema_IndexedTriangleSet& theSet)
 {
     ModelData_IndexedTriangleSet aResult;
-
-    // One pass over the faces, which are the bulk of what a large set holds:
-    // their indices, counts and colours, and the largest index, against
-    // which the colours are checked. The indices are given room for
-    // triangles, and the first face that does not fit makes room for exactly
-    // the indices left; the colours get room for exactly what the faces give
-    // at the first face that gives one. So no array grows more than once,
-    // and none while the host's copies are held.
-    const Base_List<PLYSchema_Face>& aFaces = theSet.Faces;
-    Base_List<int32_t> anIndices;
-    Base_List<ModelData_Color> aColors;
-    int32_t aLargestIndex = std::numeric_limits<int32_t>::min();
+    FaceArrays aFaces = CollectFaces (theSet.Faces);
     {
-        Base_List<int32_t> aVertexCounts;
-        anIndices.reserve (3 * aFaces.size());
-        aVertexCounts.reserve (aFaces.size());
-        for (std::size_t f = 0; f < aFaces.size(); ++f) {
-            const PLYSchema_Face& aFace = aFaces[f];
-            if (aFace.Indices.size() > anIndices.capacity() - anIndices.size()) {
-                anIndices.reserve (anIndices.size() + IndicesFrom (aFaces, f));
-            }
-            for (const int32_t anIndex : aFace.Indices) {
-                anIndices.push_back (anIndex);
-                aLargestIndex = std::max (aLargestIndex, anIndex);
-            }
-            aVertexCounts.push_back (static_cast<int32_t> (aFace.Indices.size()));
-            const std::size_t aWidth = FaceColorWidth (aFace);
-            if (aWidth != 0) {
-                if (aColors.capacity() == 0) {
-                    aColors.reserve (FaceColorsFrom (aFaces, f));
-                }
-                AddFaceColors (aFace, aWidth, aColors);
-            }
-        }
-
-        // Vertex colours count only when no face gave one; room for them is
-        // made at the first coloured vertex, for it and all that follow.
-        const bool aFacesGaveColors = !aColors.empty();
-        const Base_List<PLYSchema_Vertex>& aVertices = theSet.Vertices;
-        Base_List<ModelData_Point> aPoints;
-        aPoints.reserve (aVertices.size());
-        for (std::size_t v = 0; v < aVertices.size(); ++v) {
-            const PLYSchema_Vertex& aVertex = aVertices[v];
-            aPoints.emplace_back (static_cast<double> (aVertex.X), static_cast<double> (aVertex.Y),
-                                  static_cast<double> (aVertex.Z));
-            if (!aFacesGaveColors && aVertex.HasColor) {
-                if (aColors.capacity() == 0) {
-                    aColors.reserve (aVertices.size() - v);
-                }
-                aColors.push_back (VertexColor (aVertex));
-            }
-        }
-        aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), anIndices.data(),
-                                aVertexCounts.data(), static_cast<int> (aVertexCounts.size()));
+        // Vertex colours count only when no face gave one.
+        const bool aFacesGaveColors = !aFaces.Colors.empty();
+        const Base_List<ModelData_Point> aPoints =
+            CollectPoints (theSet.Vertices, aFacesGaveColors ? nullptr : &aFaces.Colors);
+        aResult.AddCoordinates (aPoints.data(), static_cast<int> (aPoints.size()), aFaces.Indices.data(),
+                                aFaces.VertexCounts.data(), static_cast<int> (aFaces.VertexCounts.size()));
         // The points and counts go back before the host copies the colours,
         // which it does not need them for.
+        Base_List<int32_t>().swap (aFaces.VertexCounts);
     }
 
     // The host addresses a corner's colour by the corner's vertex index, so
     // one index beyond the colours makes the whole colour array unusable.
-    if (!aColors.empty()
-        && (anIndices.empty() || aLargestIndex < static_cast<int32_t> (aColors.size()))) {
-        aResult.AddColors (aColors.data(), static_cast<int> (aColors.size()), anIndices.data(),
-                           static_cast<int> (anIndices.size()));
+    if (!aFaces.Colors.empty()
+        && (aFaces.Indices.empty() || aFaces.LargestIndex < static_cast<int32_t> (aFaces.Colors.size()))) {
+        aResult.AddColors (aFaces.Colors.data(), static_cast<int> (aFaces.Colors.size()), aFaces.Indices.data(),
+                           static_cast<int> (aFaces.Indices.size()));
     }
     return aResult;
 }

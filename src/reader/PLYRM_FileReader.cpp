@@ -4,6 +4,7 @@
 #include "body/PLYRM_BinarySpaceSkipper.hpp"
 #include "body/PLYRM_DriverTableCreator.hpp"
 #include "body/PLYRM_FailureLocator.hpp"
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "header/PLYRM_HeaderLine.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "reader/PLYRM_RecordReservation.hpp"
@@ -31,35 +32,29 @@ namespace {
 class TriangleSetVisitor : public PLYBase_VoidEntityVisitor
 {
 public:
-    explicit TriangleSetVisitor (PLYSchema_IndexedTriangleSet* theTarget) : Target (theTarget) {}
+    explicit TriangleSetVisitor (PLYSchema_IndexedTriangleSet* theTarget) : myTarget (theTarget) {}
 
     using PLYBase_VoidEntityVisitor::Visit;
-    void Visit (const PLYSchema_Vertex& theRecord) override { Target->Vertices.push_back (theRecord); }
+    void Visit (const PLYSchema_Vertex& theRecord) override { myTarget->Vertices.push_back (theRecord); }
     void Visit (const PLYSchema_MultyTextureVertex& theRecord) override
     {
-        Target->MultyTextureVertices.push_back (theRecord);
+        myTarget->MultyTextureVertices.push_back (theRecord);
     }
     void Visit (const PLYSchema_MultyTextureFace& theRecord) override
     {
-        Target->MultyTextureFaces.push_back (theRecord);
+        myTarget->MultyTextureFaces.push_back (theRecord);
     }
-    void Visit (const PLYSchema_Face& theRecord) override { Target->Faces.push_back (theRecord); }
+    void Visit (const PLYSchema_Face& theRecord) override { myTarget->Faces.push_back (theRecord); }
 
 private:
-    PLYSchema_IndexedTriangleSet* Target;
+    PLYSchema_IndexedTriangleSet* myTarget;
 };
 
-// The whole header is read with the terminator of its first line: LF when
-// that line ends in LF or CR LF, CR when it ends in a lone CR.
 char FindLineTerminator (const char* theData, uint64_t theLength)
 {
-    for (uint64_t i = 0; i < theLength; ++i) {
-        if (theData[i] == '\n') {
-            return '\n';
-        }
-        if (theData[i] == '\r') {
-            return (i + 1 < theLength && theData[i + 1] == '\n') ? '\n' : '\r';
-        }
+    const char aTerminator = PLYRM_HeaderBytes::LineTerminator (theData, theLength);
+    if (aTerminator != '\0') {
+        return aTerminator;
     }
     PLY_ErrorPlace aPlace;
     aPlace.Kind = PLY_ErrorKind::MalformedHeader;
@@ -215,7 +210,7 @@ bool PassOver (const PLYSchema_Element& theElement, const PLYRM_ElementSkipper& 
 PLYRM_FileReader::PLYRM_FileReader (const Base_ProgressStatus& theStatus, const char* theData,
                                     uint64_t theSize, uint64_t theLength,
                                     PLYSchema_IndexedTriangleSet* theTarget)
-    : Status (theStatus), Data (theData), Size (theSize), Length (theLength), Target (theTarget)
+    : myStatus (theStatus), myData (theData), mySize (theSize), myLength (theLength), myTarget (theTarget)
 {}
 
 bool PLYRM_FileReader::Read()
@@ -226,13 +221,13 @@ bool PLYRM_FileReader::Read()
         try {
             return theStep();
         } catch (boost::exception& anError) {
-            MarkHeaderFailure (anError, Data, Length);
+            MarkHeaderFailure (anError, myData, myLength);
             throw;
         }
     };
-    const char aTerminator = InHeader ([this] { return FindLineTerminator (Data, Length); });
-    Base_ProgressScope aRoot (Status, -1.0);
-    PLYRM_ByteSource aSource {Data, Size, 0, Length};
+    const char aTerminator = InHeader ([this] { return FindLineTerminator (myData, myLength); });
+    Base_ProgressScope aRoot (myStatus, -1.0);
+    PLYRM_ByteSource aSource {myData, mySize, 0, myLength};
     const std::shared_ptr<PLYSchema_Header> aHeader =
         InHeader ([&] { return PLYRM_HeaderParser (aTerminator).Parse (aSource); });
     {
@@ -240,27 +235,27 @@ bool PLYRM_FileReader::Read()
     }
 
     if (aHeader->Format == PLYSchema_Format::Undefined && SectionsToGoThrough (*aHeader) > 0) {
-        ThrowUnknownFormat (*aHeader, Data, Size, aTerminator);
+        ThrowUnknownFormat (*aHeader, myData, mySize, aTerminator);
     }
     const std::shared_ptr<PLYRM_SpaceSkipper> aSkipper = MakeSpaceSkipper (aHeader->Format);
     PLYRM_DriverTableCreator aCreator (aHeader->Format, aSkipper);
     // Made before the body starts, so that an element that cannot be passed
     // over is refused before any record is read.
-    ElementSkippers aSkippers;
+    SectionPassOvers aPassOvers;
     try {
         aHeader->Accept (aCreator);
         const std::size_t aSectionCount = SectionsToGoThrough (*aHeader);
-        aSkippers.reserve (aSectionCount);
+        aPassOvers.reserve (aSectionCount);
         for (std::size_t i = 0; i < aSectionCount; ++i) {
             const PLYSchema_Element& aSection = *aHeader->Sections[i];
-            aSkippers.push_back (IsOtherElement (aSection)
+            aPassOvers.push_back (IsOtherElement (aSection)
                                      ? Base_MakeShared<PLYRM_ElementSkipper> (aSection, aHeader->Format, aSkipper)
                                      : nullptr);
         }
     } catch (PLYRM_ReadError& anError) {
         // A refusal names the line of the element or property it refuses.
         if (PLY_ErrorPlace* aPlace = boost::get_error_info<PLY_ErrorInfo> (anError)) {
-            PLYRM_HeaderLine::Place (*aPlace, Data, Size, aPlace->Offset.value_or (0), aTerminator);
+            PLYRM_HeaderLine::Place (*aPlace, myData, mySize, aPlace->Offset.value_or (0), aTerminator);
         }
         throw;
     }
@@ -269,25 +264,25 @@ bool PLYRM_FileReader::Read()
     }
 
     Base_ProgressScope aBody (aRoot, 93.0);
-    return ReadBody (aSource, *aHeader, aCreator.DriverTable(), aSkippers, aBody);
+    return ReadBody (aSource, *aHeader, aCreator.DriverTable(), aPassOvers, aBody);
 }
 
 bool PLYRM_FileReader::ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_Header& theHeader,
-                                 const PLYRM_DriverTable& theTable, const ElementSkippers& theSkippers,
+                                 const PLYRM_DriverTable& theTable, const SectionPassOvers& thePassOvers,
                                  Base_ProgressScope& theScope)
 {
     // In 64 bits: a few elements near the largest count overflow 32.
     int64_t aTotal = 0;
-    for (std::size_t i = 0; i < theSkippers.size(); ++i) {
+    for (std::size_t i = 0; i < thePassOvers.size(); ++i) {
         aTotal += theHeader.Sections[i]->Count;
     }
     theScope.SetRange (0.0, static_cast<double> (aTotal));
 
-    TriangleSetVisitor aVisitor (Target);
-    for (std::size_t i = 0; i < theSkippers.size(); ++i) {
+    TriangleSetVisitor aVisitor (myTarget);
+    for (std::size_t i = 0; i < thePassOvers.size(); ++i) {
         const PLYSchema_Element& aSection = *theHeader.Sections[i];
-        if (theSkippers[i]) {
-            if (!PassOver (aSection, *theSkippers[i], theSource, Status, theScope, theHeader.Format)) {
+        if (thePassOvers[i]) {
+            if (!PassOver (aSection, *thePassOvers[i], theSource, myStatus, theScope, theHeader.Format)) {
                 return false;
             }
             continue;
@@ -296,7 +291,8 @@ bool PLYRM_FileReader::ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_He
         // without one, nothing of the element is read and no byte consumed.
         const std::shared_ptr<const PLYRM_BaseDriver> aDriver = FindDriver (theTable, aSection.Name);
         if (aDriver
-            && !ReadRecords (aSection, *aDriver, theSource, Status, aVisitor, theScope, *Target, theHeader.Format)) {
+            && !ReadRecords (aSection, *aDriver, theSource, myStatus, aVisitor, theScope, *myTarget,
+                             theHeader.Format)) {
             return false;
         }
     }

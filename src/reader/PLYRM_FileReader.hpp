@@ -16,9 +16,10 @@
 namespace morvi {
 namespace internal {
 
-// One read of a PLY file's mapped contents into a collected set: header,
-// driver table, then the body element by element, with progress weighted
-// 5 / 2 / 93 and cancellation polled before every record.
+// One read of a PLY file's contents (the host's copy of the file in memory)
+// into a collected set: header, driver table, then the body element by
+// element, with progress weighted 5 / 2 / 93 and cancellation polled before
+// every record.
 class PLYRM_FileReader
 {
 public:
@@ -33,19 +34,19 @@ public:
 
 private:
     // One entry per section that the body goes through, that is up to the
-    // last section that is read: the pass-over of an element of another name,
-    // or null for an element that is read.
-    using ElementSkippers = Base_List<std::shared_ptr<const PLYRM_ElementSkipper>>;
+    // last section that is read: the pass-over of an element of another
+    // name; null where a driver reads the element instead.
+    using SectionPassOvers = Base_List<std::shared_ptr<const PLYRM_ElementSkipper>>;
 
     bool ReadBody (PLYRM_ByteSource& theSource, const PLYSchema_Header& theHeader,
-                   const PLYRM_DriverTable& theTable, const ElementSkippers& theSkippers,
+                   const PLYRM_DriverTable& theTable, const SectionPassOvers& thePassOvers,
                    Base_ProgressScope& theScope);
 
-    Base_ProgressStatus Status;
-    const char* Data;
-    uint64_t Size;
-    uint64_t Length;
-    PLYSchema_IndexedTriangleSet* Target;
+    Base_ProgressStatus myStatus;
+    const char* myData;
+    uint64_t mySize;
+    uint64_t myLength;
+    PLYSchema_IndexedTriangleSet* myTarget;
 };
 
 } // namespace internal

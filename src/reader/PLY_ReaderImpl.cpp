@@ -1,14 +1,13 @@
 #include "reader/PLY_ReaderImpl.hpp"
 
 #include "conversion/PLYGGeom_ITSConverter.hpp"
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "reader/PLYRM_FileReader.hpp"
 
 #include "host/Base_IFStream.hpp"
 #include "host/ModelData_IndexedTriangleSet.hpp"
 #include "host/ModelData_Part.hpp"
 #include "host/ModelData_PolyRepresentation.hpp"
-
-#include <cstring>
 
 namespace morvi {
 namespace internal {
@@ -20,14 +19,6 @@ constexpr float theReadShare = 95.0f;
 
 // The host catalogue's code for the kind of data that Transfer produces.
 constexpr int32_t thePolyDataKind = 112;
-
-// The header is searched only up to the first zero byte: a text header holds
-// none, and past it lies a binary body.
-uint64_t TextSize (const char* theData, uint64_t theLength)
-{
-    const void* aZero = std::memchr (theData, 0, static_cast<std::size_t> (theLength));
-    return aZero ? static_cast<uint64_t> (static_cast<const char*> (aZero) - theData) : theLength;
-}
 
 } // namespace
 
@@ -46,7 +37,7 @@ bool PLY_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     const uint64_t aLength = aStream.MMapSize();
     // The pipeline polls, and reports to, a copy of the reader's status,
     // which is one status with it.
-    PLYRM_FileReader aReader (ProgressStatus(), aData, TextSize (aData, aLength), aLength, &mySet);
+    PLYRM_FileReader aReader (ProgressStatus(), aData, PLYRM_HeaderBytes::SearchedSize (aData, aLength), aLength, &mySet);
     return aReader.Read();
 }
 

@@ -4,6 +4,7 @@
 // contents is a reported overflow rather than a read of the zero byte the
 // host maps there.
 
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "PLYRM_ReadError.hpp"
@@ -12,40 +13,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <stdexcept>
-
-namespace {
-
-// As the pipeline chooses it; contents without a line break, which the
-// pipeline refuses before parsing, are parsed with LF so that the parser's
-// own scans to a missing terminator are fuzzed too.
-char LineTerminator (const char* theData, std::size_t theSize)
-{
-    for (std::size_t i = 0; i < theSize; ++i) {
-        if (theData[i] == '\r') {
-            return (i + 1 < theSize && theData[i + 1] == '\n') ? '\n' : '\r';
-        }
-        if (theData[i] == '\n') {
-            return '\n';
-        }
-    }
-    return '\n';
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, std::size_t theSize)
 {
     using namespace morvi::internal;
     const char* aData = reinterpret_cast<const char*> (theData);
-    const void* aZero = std::memchr (aData, 0, theSize);
-    PLYRM_ByteSource aSource {aData,
-                              aZero ? static_cast<uint64_t> (static_cast<const char*> (aZero) - aData) : theSize,
-                              0, theSize};
+    // Contents without a line break, which the read refuses before parsing,
+    // are parsed with LF, so that the parser's own scans to a missing
+    // terminator are fuzzed too.
+    const char aTerminator = PLYRM_HeaderBytes::LineTerminator (aData, theSize);
+    PLYRM_ByteSource aSource {aData, PLYRM_HeaderBytes::SearchedSize (aData, theSize), 0, theSize};
     try {
-        PLYRM_HeaderParser aParser (LineTerminator (aData, theSize));
+        PLYRM_HeaderParser aParser (aTerminator != '\0' ? aTerminator : '\n');
         aParser.Parse (aSource);
         // The body starts where the header leaves the source: never past
         // the end.

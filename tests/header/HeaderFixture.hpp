@@ -1,5 +1,6 @@
 #pragma once
 
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 #include "schema/PLYSchema_Header.hpp"
@@ -23,21 +24,17 @@ public:
     {
         std::copy (theContents.begin(), theContents.end(), myBytes.get());
         Source.Data = myBytes.get();
-        const std::size_t aZero = theContents.find ('\0');
-        Source.Size = aZero == std::string::npos ? theContents.size() : aZero;
+        Source.Size = PLYRM_HeaderBytes::SearchedSize (myBytes.get(), theContents.size());
         Source.Position = 0;
         Source.Length = theContents.size();
     }
 
-    // The terminator as the pipeline chooses it: the first CR or LF, or LF
-    // when an LF follows it.
+    // The terminator as the read chooses it; LF when the text has no line
+    // break, which the parser then fails on.
     char Terminator() const
     {
-        const std::size_t aBreak = myText.find_first_of ("\r\n");
-        if (aBreak == std::string::npos || (aBreak + 1 < myText.size() && myText[aBreak + 1] == '\n')) {
-            return '\n';
-        }
-        return myText[aBreak];
+        const char aTerminator = PLYRM_HeaderBytes::LineTerminator (myText.data(), myText.size());
+        return aTerminator != '\0' ? aTerminator : '\n';
     }
 
     std::shared_ptr<PLYSchema_Header> Parse()

@@ -100,7 +100,7 @@ TEST_P (ErrorPlaces, TellTheKindAndEveryFieldOfThePlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Table, ErrorPlaces, testing::ValuesIn (ErrorPlaceCase::Read (MORVIPLY_ERROR_PLACES_FILE)),
+INSTANTIATE_TEST_SUITE_P (Table, ErrorPlaces, testing::ValuesIn (ErrorPlaceCase::Read (MORVIPLY_ERROR_PLACES_DIR)),
                           [] (const testing::TestParamInfo<ErrorPlaceCase>& theInfo) {
                               std::string aName = theInfo.param.Name();
                               for (char& aChar : aName) {

@@ -701,6 +701,45 @@ TEST (CancelledRead, KeepsItsRecordsAndLeavesTheReaderFitForTheNextFile)
     ExpectTheReaderStillReads (*aReader);
 }
 
+// --- Progress -----------------------------------------------------------
+
+void KeepValue (double theValue, void* theValues)
+{
+    static_cast<std::vector<double>*> (theValues)->push_back (theValue);
+}
+
+// The progress of a read counts the records of every element it goes
+// through: elements of 2^31 - 1 records without properties (no bytes)
+// before the vertex make a total of 2^31 (one) and of nearly 2^32 (two),
+// past what 32 bits hold.
+TEST (ReadProgress, RisesFrom0To100WhenTheRecordsSumPast2To31)
+{
+    for (const int aPassedOver : {1, 2}) {
+        std::string aHeader = "ply\nformat ascii 1.0\n";
+        for (int i = 0; i < aPassedOver; ++i) {
+            aHeader += "element empty" + std::to_string (i) + " 2147483647\n";
+        }
+        const TempFile aFile (aHeader + "element vertex 1\nproperty float x\nproperty float y\nproperty float z\n"
+                              "end_header\n0 0 0\n");
+        const std::shared_ptr<Base_Reader> aReader = MorviPLYPlugin::CreateReader();
+        std::vector<double> aValues;
+        aReader->ProgressStatus().SetObserver (&KeepValue, &aValues);
+        const ReadOutcome anOutcome = ReadOutcome::Of (*aReader, aFile.Path());
+        aReader->ProgressStatus().SetObserver (nullptr, nullptr);
+
+        EXPECT_TRUE (anOutcome.Answer) << anOutcome.Message;
+        ASSERT_FALSE (aValues.empty());
+        EXPECT_TRUE (std::is_sorted (aValues.begin(), aValues.end())) << aPassedOver << " elements passed over";
+        EXPECT_GE (aValues.front(), 0.0);
+        EXPECT_EQ (aValues.back(), 100.0) << aPassedOver << " elements passed over";
+        // The empty elements hold nearly all records: passing over them
+        // takes the progress past the middle before the vertex is read.
+        EXPECT_TRUE (std::any_of (aValues.begin(), aValues.end(),
+                                  [] (double theValue) { return theValue > 50.0 && theValue < 100.0; }))
+            << aPassedOver << " elements passed over";
+    }
+}
+
 // --- Truncation ---------------------------------------------------------
 
 // Where one value of the body lies: a token in ASCII, its bytes in binary.

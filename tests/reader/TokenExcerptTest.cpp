@@ -56,6 +56,25 @@ TEST (TokenExcerpt, CutsALongTokenAndTellsItsLength)
                + std::string (40, '7') + "...\" (20971521 bytes) does not convert (line 8, byte offset 102)");
 }
 
+// Both sides of the bound: a token of exactly the quoted bytes is quoted
+// whole, without its length; one byte more is cut and tells its length.
+TEST (TokenExcerpt, QuotesATokenOfTheBoundWholeAndCutsOneByteLonger)
+{
+    struct Case
+    {
+        std::size_t Size;
+        std::string Quote;
+    };
+    const std::string aCut = std::string (40, '7') + "...\" (41 bytes)";
+    for (const Case& aCase : {Case {40, "\"" + std::string (39, '7') + "x\""}, Case {41, "\"" + aCut}}) {
+        const TempFile aFile (theHeader + "1 " + std::string (aCase.Size - 1, '7') + "x 3\n");
+        EXPECT_EQ (MalformedValueMessage (aFile.Path()),
+                   "Element \"vertex\", record 1 of 1, property 2 \"y\" of type \"float\": the value "
+                   + aCase.Quote + " does not convert (line 8, byte offset 102)")
+            << aCase.Size << " bytes";
+    }
+}
+
 // A token longer than 2^31 bytes: the body of a sparse file, all zero bytes,
 // which no separator ends. Its pages are read twice (by the read and by the
 // walk that places the failure), some ten seconds in all, so the test is

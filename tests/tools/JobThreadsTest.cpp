@@ -141,6 +141,7 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
     std::atomic<int> aPutAfterFirst {0};
     std::atomic<bool> aFourStarted {false};
     bool aFourStartedEarly = false;
+    bool aRoomForFour = true;
     std::vector<std::string> aTaken;
     {
         const JobPool aPool (
@@ -154,8 +155,9 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
                     while (aPutAfterFirst < 3) {
                         std::this_thread::yield();
                     }
-                    // Time for job 4 to start, were it let through.
-                    std::this_thread::sleep_for (50ms);
+                    // Job 4 waits for room that is not there: the other
+                    // thread cannot have got past its wait.
+                    aRoomForFour = aQueue.HasRoomFor (4);
                     aFourStartedEarly = aFourStarted;
                 }
                 aQueue.Put (theJob, std::string (1, static_cast<char> ('a' + theJob)), 1);
@@ -166,6 +168,7 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
             [] { return false; }, [&] (std::size_t theTaken) { aQueue.Close (theTaken); });
         aTaken = TakeAll (aQueue);
     }
+    EXPECT_FALSE (aRoomForFour);
     EXPECT_FALSE (aFourStartedEarly);
     EXPECT_EQ (aTaken, (std::vector<std::string> {"a", "b", "c", "d", "e", "f", "g", "h"}));
 }
@@ -176,14 +179,14 @@ TEST (JobThreads, AnAbandonedQueueHoldsNoWorkBack)
     // waits for room goes on, and the threads can end.
     OrderedQueue<std::string> aQueue (1);
     aQueue.Put (1, "b", 1);
+    EXPECT_FALSE (aQueue.HasRoomFor (2));
     std::atomic<bool> aWent {false};
     std::thread aWorker ([&] {
         aQueue.WaitForRoom (2);
         aWent = true;
     });
-    std::this_thread::sleep_for (50ms);
-    EXPECT_FALSE (aWent);
     aQueue.Abandon();
+    EXPECT_TRUE (aQueue.HasRoomFor (2));
     aWorker.join();
     EXPECT_TRUE (aWent);
 }

@@ -1,54 +1,31 @@
 """The table of failing files in tests/data/error_places.tsv, as the C++
 tests read it (tests/support/ErrorPlaceCases.hpp): each row a file in one
-encoding, with the kind and place its error must carry."""
+encoding, with the kind and place its error must carry. The files are
+written at build time by tests/support/write_error_places.py into the folder
+that MORVIPLY_ERROR_PLACES names."""
 
 import csv
+import os
 import pathlib
-import struct
-
-TABLE = pathlib.Path(__file__).resolve().parents[1] / "data" / "error_places.tsv"
 
 # The columns of an error's place, as the tool's JSON names them.
 PLACE = ["header_line", "header_text", "element", "record", "record_count", "property",
          "property_name", "property_type", "line", "offset"]
 
-# struct codes of the header's type words.
-CODES = {"char": "b", "uchar": "B", "short": "h", "ushort": "H", "int": "i", "uint": "I",
-         "float": "f"}
+
+def folder():
+    if "MORVIPLY_ERROR_PLACES" not in os.environ:
+        raise RuntimeError("MORVIPLY_ERROR_PLACES names no folder of the table's files: run the test through ctest")
+    return pathlib.Path(os.environ["MORVIPLY_ERROR_PLACES"])
 
 
-def read_cases(path=TABLE):
-    with open(path, newline="") as table:
-        lines = [line for line in table if not line.startswith("#")]
-    return list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
-
-
-def header(row):
-    text = row["header"].replace("{format}", row["encoding"])
-    return text.replace("\\n", "\n").replace("\\t", "\t").encode()
-
-
-def body(row):
-    ascii_body = row["encoding"] == "ascii"
-    order = ">" if row["encoding"] == "binary_big_endian" else "<"
-    data, separator = b"", b""
-    for value in row["body"].split():
-        if value == ";":
-            data += b"\n" if ascii_body else b""
-            separator = b""
-            continue
-        kind, text = value.split(":", 1)
-        if ascii_body or kind == "text":
-            data += separator + text.encode()
-            separator = b" "
-        else:
-            code = CODES[kind]
-            data += struct.pack(order + code, float(text) if code == "f" else int(text))
-    return data
+def read_cases():
+    with open(folder() / "places.tsv", newline="", encoding="utf-8") as table:
+        return list(csv.DictReader(table, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
 def contents(row):
-    return header(row) + body(row)
+    return (folder() / row["file"]).read_bytes()
 
 
 def expected_place(row):

@@ -20,7 +20,6 @@ namespace {
 
 const std::size_t theLongestBar = 30;
 const std::size_t theShortestBar = 10;
-const std::chrono::milliseconds theRedrawInterval (100);
 
 std::string Duration (double theSeconds)
 {

@@ -11,12 +11,16 @@ namespace morviply {
 class ProgressBar
 {
 public:
+    // How often a progress line is redrawn at most, here and by the run's
+    // line of all files.
+    static constexpr std::chrono::milliseconds theRedrawInterval {100};
+
     // A bar for reading `theBytes` bytes, headed by `theLabel`; the clock
     // starts now.
     ProgressBar (std::string theLabel, std::uintmax_t theBytes);
 
-    // Shows a progress value from 0 to 100. Redraws at most ten times a
-    // second, and always at 100.
+    // Shows a progress value from 0 to 100. Redraws at most once every
+    // theRedrawInterval, and always at 100.
     void Show (double thePercent);
 
     // Heads the bar with `theLabel` from the next draw on.

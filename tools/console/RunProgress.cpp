@@ -10,8 +10,6 @@ namespace morviply {
 
 namespace {
 
-const std::chrono::milliseconds theRedrawInterval (100);
-
 // The files' sizes, 0 for what has none (a file that does not exist).
 std::vector<std::uintmax_t> SizesOf (const std::vector<std::string>& theFiles)
 {
@@ -74,7 +72,7 @@ void RunProgress::Show()
 {
     const std::lock_guard<std::mutex> aLock (myMutex);
     const Clock::time_point aNow = Clock::now();
-    if (myIsDrawn && aNow - myLastDraw < theRedrawInterval) {
+    if (myIsDrawn && aNow - myLastDraw < ProgressBar::theRedrawInterval) {
         return;
     }
     const std::size_t aDone = myDone.load (std::memory_order_relaxed);

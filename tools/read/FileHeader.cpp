@@ -1,5 +1,6 @@
 #include "tools/read/FileHeader.hpp"
 
+#include "header/PLYRM_HeaderBytes.hpp"
 #include "header/PLYRM_HeaderParser.hpp"
 #include "schema/PLYRM_ByteSource.hpp"
 
@@ -42,19 +43,6 @@ bool ReadHeaderBytes (const std::filesystem::path& thePath, std::string& theByte
     }
 }
 
-// The byte that ends the header's lines, chosen as the read chooses it: LF
-// for a first line that ends in LF or CR LF, CR for one that ends in a lone
-// CR.
-char LineTerminator (const std::string& theBytes)
-{
-    const std::size_t aBreak = theBytes.find_first_of ("\r\n");
-    if (aBreak == std::string::npos || theBytes[aBreak] == '\n'
-        || (aBreak + 1 < theBytes.size() && theBytes[aBreak + 1] == '\n')) {
-        return '\n';
-    }
-    return '\r';
-}
-
 } // namespace
 
 std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath)
@@ -64,11 +52,13 @@ std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath
         return std::nullopt;
     }
     FileHeader aHeader;
-    // The parser searches the header up to the first zero byte, as in a read.
-    const std::size_t aZero = aBytes.find ('\0');
-    morvi::internal::PLYRM_ByteSource aSource {aBytes.data(), aZero == std::string::npos ? aBytes.size() : aZero,
-                                               0, aBytes.size()};
-    aHeader.Terminator = LineTerminator (aBytes);
+    // The parser is handed the bytes as in a read; without a line break it
+    // fails, as the read does.
+    using morvi::internal::PLYRM_HeaderBytes;
+    const char aTerminator = PLYRM_HeaderBytes::LineTerminator (aBytes.data(), aBytes.size());
+    morvi::internal::PLYRM_ByteSource aSource {
+        aBytes.data(), PLYRM_HeaderBytes::SearchedSize (aBytes.data(), aBytes.size()), 0, aBytes.size()};
+    aHeader.Terminator = aTerminator != '\0' ? aTerminator : '\n';
     try {
         morvi::internal::PLYRM_HeaderParser aParser (aHeader.Terminator);
         aHeader.Model = aParser.Parse (aSource);

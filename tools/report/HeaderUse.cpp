@@ -1,8 +1,8 @@
 #include "tools/report/HeaderUse.hpp"
 
 #include "schema/PLYSchema_OtherElement.hpp"
+#include "schema/PLYSchema_PropertyPlan.hpp"
 #include "schema/PLYSchema_SlotNames.hpp"
-#include "schema/PLYSchema_VertexLayout.hpp"
 #include "schema/PLYSchema_Words.hpp"
 
 #include <algorithm>
@@ -15,11 +15,37 @@ namespace {
 using namespace morvi::internal;
 using morvi::Base_String;
 
-// Whether the slot is one of a face's optional lists, which a scalar line
-// leaves empty (a scalar in the vertex indices refuses the face).
-bool IsOptionalListSlot (const PLYSchema_Element& theElement, std::size_t theSlot)
+// What the reader does with each property on a slot's line, as the
+// element's plan says: the slot's name where it is read, or why not.
+void SetSlotUses (const PLYSchema_Element& theElement, HeaderUse::Element& theDescribed)
 {
-    return dynamic_cast<const PLYSchema_FaceLayout*> (&theElement) && theSlot >= 1;
+    const PLYSchema_PropertyPlan aPlan = PLYSchema_PropertyPlan::Of (theElement);
+    const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
+    for (std::size_t i = 0; i < aPlan.size(); ++i) {
+        const int32_t aSlotIndex = aPlan[i].Slot;
+        if (aSlotIndex < 0 || static_cast<std::size_t> (aSlotIndex) >= aSlots.size()) {
+            continue;
+        }
+        const std::size_t aSlot = static_cast<std::size_t> (aSlotIndex);
+        HeaderUse::Property& aProperty = theDescribed.Properties[i];
+        if (aPlan[i].IsRead()) {
+            aProperty.Use = aSlots[aSlot].Name;
+            continue;
+        }
+        aProperty.Slot = aSlots[aSlot].Name;
+        switch (aSlots[aSlot].Need) {
+        case PLYSchema_SlotNeed::IfList:
+            aProperty.Reason = std::string ("a scalar line stands where ") + aSlots[aSlot].Phrase
+                               + " is read: the line is passed over and " + aSlots[aSlot].Phrase + " stays empty";
+            break;
+        case PLYSchema_SlotNeed::Color:
+            aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
+            break;
+        case PLYSchema_SlotNeed::Always:
+            // Left unbound, which refuses the element with records.
+            break;
+        }
+    }
 }
 
 // A comment line where a slot's line stands takes the slot and holds no
@@ -58,9 +84,6 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
     if (isOther) {
         anElement.Reason = "the reader reads no element of this name";
     }
-    const auto* aVertex = dynamic_cast<const PLYSchema_VertexLayout*> (&theElement);
-    const bool isColorRead = aVertex && aVertex->ReadsColor();
-
     for (const PLYSchema_Property& aDeclared : theElement.Properties) {
         HeaderUse::Property aProperty;
         aProperty.Name = PLYSchema_Text (aDeclared.Name);
@@ -68,25 +91,7 @@ HeaderUse::Element Describe (const PLYSchema_Element& theElement, const std::opt
         aProperty.Use = "passed over";
         anElement.Properties.push_back (aProperty);
     }
-    const PLYSchema_SlotNames aSlots = PLYSchema_SlotNames::Of (theElement);
-    for (std::size_t aSlot = 0; aSlot < aSlots.size() && aSlot < theElement.SlotProperties.size(); ++aSlot) {
-        const int32_t anIndex = theElement.SlotProperties[aSlot];
-        if (anIndex < 0 || static_cast<std::size_t> (anIndex) >= anElement.Properties.size()) {
-            continue;
-        }
-        HeaderUse::Property& aProperty = anElement.Properties[static_cast<std::size_t> (anIndex)];
-        if (IsOptionalListSlot (theElement, aSlot)
-            && !theElement.Properties[static_cast<std::size_t> (anIndex)].IsList) {
-            aProperty.Slot = aSlots[aSlot].Name;
-            aProperty.Reason = std::string ("a scalar line stands where ") + aSlots[aSlot].Phrase
-                               + " is read: the line is passed over and " + aSlots[aSlot].Phrase + " stays empty";
-        } else if (aVertex && aSlot >= 3 && !isColorRead) {
-            aProperty.Slot = aSlots[aSlot].Name;
-            aProperty.Reason = "bound to " + aProperty.Slot + ", but the vertices take no colour from it";
-        } else {
-            aProperty.Use = aSlots[aSlot].Name;
-        }
-    }
+    SetSlotUses (theElement, anElement);
 
     if (!theRefusal || theElement.Count <= 0) {
         AddSlotComments (theElement, anElement);

@@ -39,9 +39,14 @@ public:
     void WaitForRoom (std::size_t theNumber)
     {
         std::unique_lock<std::mutex> aLock (myMutex);
-        myRoom.wait (aLock, [&] {
-            return myWaitingBytes < myWaitingLimit || theNumber == myNext || myIsAbandoned;
-        });
+        myRoom.wait (aLock, [&] { return HasRoomForLocked (theNumber); });
+    }
+
+    // Whether WaitForRoom (theNumber) would return at once.
+    bool HasRoomFor (std::size_t theNumber) const
+    {
+        const std::lock_guard<std::mutex> aLock (myMutex);
+        return HasRoomForLocked (theNumber);
     }
 
     // No further item will be taken: the work waiting for room goes on, so
@@ -99,6 +104,10 @@ private:
         std::size_t Bytes;
     };
 
+    bool HasRoomForLocked (std::size_t theNumber) const
+    {
+        return myWaitingBytes < myWaitingLimit || theNumber == myNext || myIsAbandoned;
+    }
     bool IsNextHere() const { return !myWaiting.empty() && myWaiting.begin()->first == myNext; }
     bool IsOverLocked() const { return myCount && myNext >= *myCount; }
 

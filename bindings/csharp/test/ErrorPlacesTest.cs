@@ -9,21 +9,26 @@ using morvi;
 
 // The kind and place of a read's error as C# code gets them: every row of
 // the table of failing files that the C++ and tool tests read, and tokens
-// that no message could quote whole. Takes the table's path; the token past
+// that no message could quote whole. Takes the folder of the table's files
+// (written at build time by tests/support/write_error_places.py) and the
+// plug-in's error kinds (tests/support/WriteErrorKinds.cpp); the token past
 // 2^31 bytes is read when MORVIPLY_TOKEN_PAST_2GIB is set.
 static class ErrorPlacesTest {
   const string Header = "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
                         + "property float z\nend_header\n";
-  static string table;
+  static string places;
+  static string kinds;
   static string scratch;
 
   static int Main(string[] args) {
-    table = args[0];
+    places = args[0];
+    kinds = args[1];
     scratch = Path.Combine(Path.GetTempPath(), "morviply-csharp-places-" + Guid.NewGuid().ToString("N"));
     Directory.CreateDirectory(scratch);
     var cases = new List<KeyValuePair<string, Action>> {
       Case("every failing file of the table: its class, kind and every field of its place", TableRows),
       Case("each kind has a word of its own, Unknown the word \"error\"", KindWords),
+      Case("each kind has the name, value and words of the plug-in's", KindNames),
       Case("an error the plug-in did not place keeps its plain class", UnplacedError),
       Case("a token with a NUL byte: the malformed value, quoted escaped",
            () => MalformedToken("1 2\0\t 3\n", "\"2\\x00\\t\"")),
@@ -48,7 +53,8 @@ static class ErrorPlacesTest {
 
   static void TableRows() {
     var failures = new List<string>();
-    string[] lines = File.ReadAllLines(table, Encoding.UTF8).Where(line => line.Length > 0 && line[0] != '#').ToArray();
+    string[] lines = File.ReadAllLines(Path.Combine(places, "places.tsv"), Encoding.UTF8)
+      .Where(line => line.Length > 0).ToArray();
     string[] columns = lines[0].Split('\t');
     foreach (string line in lines.Skip(1)) {
       string[] values = line.Split('\t');
@@ -57,25 +63,25 @@ static class ErrorPlacesTest {
         row[columns[i]] = values[i];
       }
       string name = row["name"] + " " + row["encoding"];
-      Exception error = ReadError(Write("row.ply", Contents(row)));
-      PLY_ErrorPlace place = error as PLY_ErrorPlace;
+      Exception error = ReadError(Path.Combine(places, row["file"]));
+      PLY_ErrorPlace place = (error as PLY_PlacedError)?.Place;
       if (place == null) {
         failures.Add(name + ": " + error);
         continue;
       }
       var actual = new Dictionary<string, string> {
         {"binding_class", error.GetType().Name},
-        {"kind", place.Kind().Word()},
-        {"header_line", Text(place.HeaderLine())},
-        {"header_text", place.HeaderText() ?? "-"},
-        {"element", place.Element() ?? "-"},
-        {"record", Text(place.Record())},
-        {"record_count", Text(place.RecordCount())},
-        {"property", Text(place.Property())},
-        {"property_name", place.PropertyName() ?? "-"},
-        {"property_type", place.PropertyType() ?? "-"},
-        {"line", Text(place.Line())},
-        {"offset", Text(place.Offset())},
+        {"kind", place.Kind.Word()},
+        {"header_line", Text(place.HeaderLine)},
+        {"header_text", place.HeaderText ?? "-"},
+        {"element", place.Element ?? "-"},
+        {"record", Text(place.Record)},
+        {"record_count", Text(place.RecordCount)},
+        {"property", Text(place.Property)},
+        {"property_name", place.PropertyName ?? "-"},
+        {"property_type", place.PropertyType ?? "-"},
+        {"line", Text(place.Line)},
+        {"offset", Text(place.Offset)},
       };
       foreach (KeyValuePair<string, string> field in actual) {
         if (field.Value != row[field.Key]) {
@@ -97,11 +103,25 @@ static class ErrorPlacesTest {
     TestCheck.Equal("data ends early", PLY_ErrorKind.DataEndsEarly.Word(), "DataEndsEarly");
   }
 
+  // Matched by name, not by position: a managed kind in another place than
+  // the plug-in's would give a host that catches it the errors of another.
+  static void KindNames() {
+    string[] lines = File.ReadAllLines(kinds, Encoding.UTF8).Where(line => line.Length > 0).ToArray();
+    foreach (string line in lines) {
+      string[] fields = line.Split('\t');
+      PLY_ErrorKind kind;
+      TestCheck.True(Enum.TryParse(fields[1], out kind), fields[1] + ": a kind of PLY_ErrorKind");
+      TestCheck.Equal(int.Parse(fields[0]), (int) kind, fields[1] + ": its value");
+      TestCheck.Equal(fields[2], kind.Word(), fields[1] + ": its words");
+    }
+    TestCheck.Equal(lines.Length, Enum.GetValues(typeof(PLY_ErrorKind)).Length, "the number of kinds");
+  }
+
   static void UnplacedError() {
     using (ModelData_Model model = new ModelData_Model()) {
       ArgumentOutOfRangeException error =
         TestCheck.Throws<ArgumentOutOfRangeException>(() => model.Root(-1).Dispose(), "Root(-1)");
-      TestCheck.True(!(error is PLY_ErrorPlace), "no place: " + error.GetType());
+      TestCheck.True(!(error is PLY_PlacedError), "no place: " + error.GetType());
     }
   }
 
@@ -121,12 +141,12 @@ static class ErrorPlacesTest {
     BadLexicalCastException malformed = error as BadLexicalCastException;
     TestCheck.True(malformed != null, "the class: " + error.GetType());
     string bounded = "y" + string.Concat(Enumerable.Repeat("\\xc3\\xa9", 19)) + "\\xc3... (102401 bytes)";
-    TestCheck.Equal(bounded, malformed.PropertyName(), "property name");
+    TestCheck.Equal(bounded, malformed.Place.PropertyName, "property name");
     string message = malformed.Message;
     TestCheck.True(message.StartsWith("Element \"vertex\", record 1 of 1, property 2 \"" + bounded + "\"",
                                       StringComparison.Ordinal) && message.Length < 1000,
                    "the message with the bounded name: " + message);
-    TestCheck.Equal(2, malformed.Property(), "property");
+    TestCheck.Equal(2, malformed.Place.Property, "property");
   }
 
   // A sparse file: the body is 2^31 + 10 zero bytes, which no separator
@@ -149,8 +169,8 @@ static class ErrorPlacesTest {
     TestCheck.True(malformed != null, "the class: " + error.GetType());
     TestCheck.True(malformed.Message.Contains(quote), "the message quotes " + quote + ": " + malformed.Message);
     TestCheck.True(malformed.Message.Length < 400, "a short message: " + malformed.Message.Length);
-    TestCheck.Equal(PLY_ErrorKind.MalformedValue, malformed.Kind(), "kind");
-    TestCheck.Equal(offset, malformed.Offset(), "offset");
+    TestCheck.Equal(PLY_ErrorKind.MalformedValue, malformed.Place.Kind, "kind");
+    TestCheck.Equal(offset, malformed.Place.Offset, "offset");
   }
 
   static Exception ReadError(string file) {
@@ -161,57 +181,6 @@ static class ErrorPlacesTest {
 
   static string Text<T>(T? value) where T : struct {
     return value.HasValue ? value.Value.ToString() : "-";
-  }
-
-  // The file of a row, as tests/support/ErrorPlaceCases.hpp writes it: the
-  // header with its escapes undone and the format word put in, then the
-  // body in the row's encoding.
-  static byte[] Contents(Dictionary<string, string> row) {
-    string encoding = row["encoding"];
-    bool ascii = encoding == "ascii";
-    bool bigEndian = encoding == "binary_big_endian";
-    var file = new List<byte>();
-    string header = row["header"].Replace("{format}", encoding).Replace("\\n", "\n").Replace("\\t", "\t");
-    file.AddRange(Encoding.ASCII.GetBytes(header));
-    string separator = "";
-    foreach (string value in row["body"].Split(new[] {' '}, StringSplitOptions.RemoveEmptyEntries)) {
-      if (value == ";") {
-        if (ascii) {
-          file.Add((byte) '\n');
-        }
-        separator = "";
-        continue;
-      }
-      string type = value.Substring(0, value.IndexOf(':'));
-      string text = value.Substring(value.IndexOf(':') + 1);
-      if (ascii || type == "text") {
-        file.AddRange(Encoding.ASCII.GetBytes(separator + text));
-        separator = " ";
-        continue;
-      }
-      byte[] packed = Packed(type, text);
-      if (bigEndian == BitConverter.IsLittleEndian) {
-        Array.Reverse(packed);
-      }
-      file.AddRange(packed);
-    }
-    return file.ToArray();
-  }
-
-  // In the machine's byte order.
-  static byte[] Packed(string type, string text) {
-    switch (type) {
-      case "char":
-      case "uchar":
-        return new[] {unchecked((byte) long.Parse(text))};
-      case "short":
-      case "ushort":
-        return BitConverter.GetBytes(unchecked((short) long.Parse(text)));
-      case "float":
-        return BitConverter.GetBytes(float.Parse(text, System.Globalization.CultureInfo.InvariantCulture));
-      default:
-        return BitConverter.GetBytes(unchecked((int) long.Parse(text)));
-    }
   }
 
   static string Write(string name, byte[] bytes) {

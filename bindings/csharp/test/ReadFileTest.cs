@@ -98,8 +98,8 @@ static class ReadFileTest {
       PLY_ReadError readError = error as PLY_ReadError;
       TestCheck.True(readError != null, "the class: " + error.GetType());
       TestCheck.True(error.Message.Contains("\"double\""), "the message names the type: " + error.Message);
-      TestCheck.True(error.Message.EndsWith("(byte offset " + readError.Offset().Value + ")"),
-                     "the message ends with the offset " + readError.Offset().Value + ": " + error.Message);
+      TestCheck.True(error.Message.EndsWith("(byte offset " + readError.Place.Offset.Value + ")"),
+                     "the message ends with the offset " + readError.Place.Offset.Value + ": " + error.Message);
     }
   }
 

@@ -46,9 +46,9 @@ class MorviCorePINVOKE {
   static void Report(int kind, string message, ref NativeErrorPlace place) {
     switch (kind) {
       case 1: SetPending(new OutOfMemoryException(message)); break;
-      case 2: SetPending(new PLY_ReadError(message, new ErrorPlace(ref place))); break;
-      case 3: SetPending(new BadLexicalCastException(message, new ErrorPlace(ref place))); break;
-      case 8: SetPending(new PLY_OutOfRangeError(message, new ErrorPlace(ref place))); break;
+      case 2: SetPending(new PLY_ReadError(message, new PLY_ErrorPlace(ref place))); break;
+      case 3: SetPending(new BadLexicalCastException(message, new PLY_ErrorPlace(ref place))); break;
+      case 8: SetPending(new PLY_OutOfRangeError(message, new PLY_ErrorPlace(ref place))); break;
       case 4: SetPending(new ArgumentOutOfRangeException(null, message)); break;
       case 5: SetPending(new ArgumentException(message)); break;
       case 6: SetPending(new InvalidCastException(message)); break;

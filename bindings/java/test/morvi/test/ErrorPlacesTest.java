@@ -1,10 +1,7 @@
 package morvi.test;
 
-import java.io.ByteArrayOutputStream;
 import java.io.IOException;
 import java.io.RandomAccessFile;
-import java.nio.ByteBuffer;
-import java.nio.ByteOrder;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -33,26 +30,31 @@ import static morvi.test.Check.checkThrows;
 /**
  * The kind and place of a read's error as Java code gets them: every row of
  * the table of failing files that the C++ and tool tests read, and tokens
- * that no message could quote whole. Takes the table's path; the token past
+ * that no message could quote whole. Takes the folder of the table's files
+ * (written at build time by tests/support/write_error_places.py) and the
+ * plug-in's error kinds (tests/support/WriteErrorKinds.cpp); the token past
  * 2^31 bytes is read when MORVIPLY_TOKEN_PAST_2GIB is set. Exits with 1
  * when a case fails.
  */
 public final class ErrorPlacesTest {
     private static final String HEADER = "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\n"
                                          + "property float y\nproperty float z\nend_header\n";
-    private static Path table;
+    private static Path places;
+    private static Path kinds;
     private static Path scratch;
 
     private ErrorPlacesTest() {
     }
 
     public static void main(String[] args) throws Exception {
-        table = Paths.get(args[0]);
+        places = Paths.get(args[0]);
+        kinds = Paths.get(args[1]);
         scratch = Files.createTempDirectory("morviply-java-places");
         Map<String, Check.Case> cases = new LinkedHashMap<>();
         cases.put("every failing file of the table: its class, kind and every field of its place",
                   ErrorPlacesTest::tableRows);
         cases.put("each kind has a word of its own, Unknown the word \"error\"", ErrorPlacesTest::kindWords);
+        cases.put("each kind has the name, value and words of the plug-in's", ErrorPlacesTest::kindNames);
         cases.put("an error the plug-in did not place keeps its plain class", ErrorPlacesTest::unplacedError);
         cases.put("a token with a NUL byte: the malformed value, quoted escaped",
                   () -> malformedToken("1 2\0\t 3\n", "\"2\\x00\\t\""));
@@ -74,8 +76,8 @@ public final class ErrorPlacesTest {
 
     private static void tableRows() throws IOException {
         List<String> failures = new ArrayList<>();
-        List<String> lines = Files.readAllLines(table, StandardCharsets.UTF_8);
-        lines.removeIf(line -> line.isEmpty() || line.startsWith("#"));
+        List<String> lines = Files.readAllLines(places.resolve("places.tsv"), StandardCharsets.UTF_8);
+        lines.removeIf(String::isEmpty);
         List<String> columns = Arrays.asList(lines.get(0).split("\t", -1));
         for (String line : lines.subList(1, lines.size())) {
             List<String> values = Arrays.asList(line.split("\t", -1));
@@ -84,7 +86,7 @@ public final class ErrorPlacesTest {
                 row.put(columns.get(i), values.get(i));
             }
             String name = row.get("name") + " " + row.get("encoding");
-            Throwable error = readError(write("row.ply", contents(row)));
+            Throwable error = readError(places.resolve(row.get("file")));
             if (!(error instanceof PLY_ErrorPlace)) {
                 failures.add(name + ": " + error);
                 continue;
@@ -121,6 +123,20 @@ public final class ErrorPlacesTest {
         }
         checkEqual("error", PLY_ErrorKind.Unknown.Word(), "Unknown");
         checkEqual("data ends early", PLY_ErrorKind.DataEndsEarly.Word(), "DataEndsEarly");
+    }
+
+    // Matched by name, not by position: a managed kind in another place than
+    // the plug-in's would give a host that catches it the errors of another.
+    private static void kindNames() throws IOException {
+        List<String> lines = Files.readAllLines(kinds, StandardCharsets.UTF_8);
+        lines.removeIf(String::isEmpty);
+        for (String line : lines) {
+            String[] fields = line.split("\t", -1);
+            PLY_ErrorKind kind = PLY_ErrorKind.valueOf(fields[1]);
+            checkEqual(Integer.parseInt(fields[0]), kind.ordinal(), fields[1] + ": its value");
+            checkEqual(fields[2], kind.Word(), fields[1] + ": its words");
+        }
+        checkEqual(lines.size(), PLY_ErrorKind.values().length, "the number of kinds");
     }
 
     private static void unplacedError() {
@@ -195,53 +211,6 @@ public final class ErrorPlacesTest {
 
     private static String text(Optional<String> value) {
         return value.orElse("-");
-    }
-
-    // The file of a row, as tests/support/ErrorPlaceCases.hpp writes it:
-    // the header with its escapes undone and the format word put in, then
-    // the body in the row's encoding.
-    private static byte[] contents(Map<String, String> row) {
-        String encoding = row.get("encoding");
-        boolean ascii = encoding.equals("ascii");
-        ByteOrder order = encoding.equals("binary_big_endian") ? ByteOrder.BIG_ENDIAN : ByteOrder.LITTLE_ENDIAN;
-        ByteArrayOutputStream file = new ByteArrayOutputStream();
-        String header = row.get("header").replace("{format}", encoding).replace("\\n", "\n").replace("\\t", "\t");
-        file.writeBytes(header.getBytes(StandardCharsets.US_ASCII));
-        String separator = "";
-        for (String value : row.get("body").trim().split(" +")) {
-            if (value.isEmpty()) {
-                continue;
-            }
-            if (value.equals(";")) {
-                file.writeBytes(ascii ? new byte[] {'\n'} : new byte[0]);
-                separator = "";
-                continue;
-            }
-            String type = value.substring(0, value.indexOf(':'));
-            String text = value.substring(value.indexOf(':') + 1);
-            if (ascii || type.equals("text")) {
-                file.writeBytes((separator + text).getBytes(StandardCharsets.US_ASCII));
-                separator = " ";
-            } else {
-                file.writeBytes(packed(type, text, order));
-            }
-        }
-        return file.toByteArray();
-    }
-
-    private static byte[] packed(String type, String text, ByteOrder order) {
-        switch (type) {
-            case "char":
-            case "uchar":
-                return new byte[] {(byte) Long.parseLong(text)};
-            case "short":
-            case "ushort":
-                return ByteBuffer.allocate(2).order(order).putShort((short) Long.parseLong(text)).array();
-            case "float":
-                return ByteBuffer.allocate(4).order(order).putFloat(Float.parseFloat(text)).array();
-            default:
-                return ByteBuffer.allocate(4).order(order).putInt((int) Long.parseLong(text)).array();
-        }
     }
 
     private static Path write(String name, String text) throws IOException {
