@@ -9,6 +9,7 @@
 #include "tools/console/RunProgress.hpp"
 #include "tools/console/WideCommandLine.hpp"
 #include "tools/read/ExitStatus.hpp"
+#include "tools/read/ReadInProgress.hpp"
 #include "tools/read/ReadMonitor.hpp"
 #include "tools/report/FileReport.hpp"
 #include "tools/report/RunTotals.hpp"
@@ -17,6 +18,8 @@
 #include "tools/run/Options.hpp"
 #include "tools/run/OrderedQueue.hpp"
 #include "tools/run/PluginLibrary.hpp"
+#include "tools/run/ProcessEnd.hpp"
+#include "tools/run/RunInterruption.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -32,9 +35,10 @@ using namespace morviply;
 
 namespace {
 
-// How long the printing thread waits for the next report before it redraws
-// the progress line.
-const std::chrono::milliseconds theRedrawInterval (100);
+// How long the printing thread waits for the next report before it looks
+// for Ctrl-C (which a signal handler cannot wake it for) and redraws the
+// progress line.
+const std::chrono::milliseconds theWaitInterval (20);
 
 // The reports that may wait for an earlier file's: text, but as large as
 // the model with --dump. Past it, no further read starts until the earlier
@@ -58,31 +62,55 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     }
     const ReadMonitor::Settings aSettings {theOptions.CancelAt, aShowProgress && !aProgress,
                                            theOptions.FailAllocationsIn};
-    OrderedQueue<FileReport> aReports (theWaitingReportBytes);
+    // Reports past the bound wait in a temporary file.
+    OrderedQueue<FileReport> aReports (theWaitingReportBytes, [] (FileReport& theReport) { return theReport.Spill(); });
+    const std::unique_ptr<ReadInProgress[]> aReads (new ReadInProgress[aThreads]);
     int aStatus = ExitStatus::Read;
     RunTotals aTotals;
     {
-        // Ctrl-C: the reads in progress are cancelled by their monitors, and
-        // no further file is started.
+        // Ctrl-C: no further file is started, and the run ends at once
+        // (RunInterruption).
         const JobPool aPool (
             aThreads, aFiles.size(),
             [&] (std::size_t theFile, std::size_t theThread) {
                 aReports.WaitForRoom (theFile);
                 ReadMonitor::Settings aThreadSettings = aSettings;
+                aThreadSettings.Progress = &aReads[theThread];
+                aReads[theThread].Start (theFile, aFiles[theFile]);
                 if (aProgress) {
                     aThreadSettings.BytesRead = &aProgress->Start (theThread);
                 }
-                FileReport aReport = FileJob::Run (theFactory, theOptions, aFiles[theFile], aThreadSettings);
-                if (aProgress) {
-                    aProgress->Done (theFile, theThread);
-                }
-                const std::size_t aBytes = aReport.Bytes();
-                aReports.Put (theFile, std::move (aReport), aBytes);
+                FileJob::Run (theFactory, theOptions, aFiles[theFile], aThreadSettings, [&] (FileReport theReport) {
+                    if (aProgress) {
+                        aProgress->Done (theFile, theThread);
+                    }
+                    const std::size_t aBytes = theReport.Bytes();
+                    // A report that comes after Ctrl-C is left to the read's
+                    // stop.
+                    if (aReports.Put (theFile, std::move (theReport), aBytes)) {
+                        aReads[theThread].End();
+                    }
+                });
             },
             &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); });
+        if (!aPool.StartError().empty()) {
+            const auto aWarn = [&] {
+                std::cerr << "morviply: " << aPool.Threads() << " of " << aThreads << " threads started ("
+                          << aPool.StartError() << "): reading " << aPool.Threads() << " files at a time"
+                          << std::endl;
+            };
+            aProgress ? aProgress->Above (aWarn) : aWarn();
+        }
+        // The loop ends with the last file's report, not with the threads,
+        // which release their last models after it.
+        std::size_t aPrinted = 0;
         try {
-            while (!aReports.IsOver()) {
-                if (const std::optional<FileReport> aReport = aReports.Next (theRedrawInterval)) {
+            while (aPrinted < aFiles.size() && !aReports.IsOver()) {
+                if (Interrupt::Requested()) {
+                    ProgressBar::Silence();
+                    RunInterruption::End (aReports, aReads.get(), aThreads, theOptions, aTotals, aFiles.size());
+                }
+                if (const std::optional<FileReport> aReport = aReports.Next (theWaitInterval)) {
                     const auto aPrint = [&aReport] { aReport->Print (std::cout, std::cerr); };
                     if (aProgress) {
                         aProgress->Above (aPrint);
@@ -91,6 +119,7 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
                     }
                     aStatus = std::max (aStatus, aReport->Status);
                     aTotals.Add (aReport->Totals);
+                    ++aPrinted;
                 }
                 if (aProgress) {
                     aProgress->Show();
@@ -102,14 +131,17 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
             aReports.Abandon();
             throw;
         }
-    }
-    // The line goes before the summary is printed.
-    aProgress.reset();
-    if (Interrupt::Requested()) {
-        aStatus = ExitStatus::Interrupted;
-    }
-    if (!theOptions.Json && aFiles.size() > 1) {
-        std::cout << aTotals.Line (aFiles.size()) << std::endl;
+        // The line goes before the summary is printed.
+        aProgress.reset();
+        if (Interrupt::Requested()) {
+            aStatus = ExitStatus::Interrupted;
+        }
+        if (!theOptions.Json && aFiles.size() > 1) {
+            std::cout << aTotals.Line (aFiles.size()) << std::endl;
+        }
+        // The threads may still be releasing their last models: the program
+        // need not wait for that.
+        ProcessEnd::AfterLastReport (aStatus);
     }
     return aStatus;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,12 @@ public:
     // Wipes the bar off its line, so that what is printed next starts clean.
     void Clear();
 
+    // Wipes whatever bar is drawn and lets no bar draw again: for the last
+    // words of a run cut short by Ctrl-C, which the bars of reads still
+    // going on other threads must not cut into. Bars of all threads draw on
+    // the one line of standard error, one at a time.
+    static void Silence();
+
     // True when standard error is a terminal.
     static bool IsTerminal();
 
@@ -50,7 +57,7 @@ private:
     std::uintmax_t myBytes;
     Clock::time_point myStart;
     Clock::time_point myLastDraw;
-    std::size_t myDrawnWidth = 0;
+    bool myIsDrawn = false;
 };
 
 } // namespace morviply

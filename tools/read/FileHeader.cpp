@@ -71,6 +71,7 @@ std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath
     try {
         morvi::internal::PLYRM_HeaderParser aParser (LineTerminator (aBytes));
         aHeader.Model = aParser.Parse (aSource);
+        aHeader.BodyOffset = aSource.Position;
     } catch (...) {
         // The read meets the same error and reports it.
         aHeader.Model.reset();

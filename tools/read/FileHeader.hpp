@@ -4,6 +4,7 @@
 
 #include "schema/PLYSchema_Header.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ public:
 
     // The parser's header model; empty when Parse raised an error.
     std::shared_ptr<const morvi::internal::PLYSchema_Header> Model;
+
+    // Where the body starts, when the header parsed.
+    std::uint64_t BodyOffset = 0;
 };
 
 } // namespace morviply

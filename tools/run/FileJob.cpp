@@ -30,8 +30,11 @@ std::optional<HeaderUse> ListHeader (const ReadOutcome& theOutcome)
     return HeaderUse::Make (*theOutcome.Header->Model, aRefusal);
 }
 
-void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options& theOptions)
+} // namespace
+
+FileReport FileJob::Report (const ReadOutcome& theOutcome, const Options& theOptions)
 {
+    FileReport aReport;
     const ModelSummary aSummary (theOutcome.Model);
     const std::optional<HeaderUse> aHeader = theOptions.Header ? ListHeader (theOutcome) : std::nullopt;
     std::ostringstream anOut;
@@ -44,34 +47,36 @@ void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options
     } else {
         TextReport::Write (anOut, anErrors, theOutcome, aSummary, aHeader, theOptions.Dump);
     }
-    theReport.Add (FileReport::Stream::Errors, anErrors.str());
-    theReport.Add (FileReport::Stream::Out, anOut.str());
-    theReport.Status = theOutcome.ExitStatus();
+    aReport.Add (FileReport::Stream::Errors, anErrors.str());
+    aReport.Add (FileReport::Stream::Out, anOut.str());
+    aReport.Status = theOutcome.ExitStatus();
 #if defined(MORVIPLY_PICTURES)
-    if (!theOptions.Png.empty()) {
+    if (!theOptions.Png.empty() && !theOutcome.Stopped) {
         try {
             ModelPicture::WritePng (theOutcome.Model, theOptions.Size, theOptions.Png);
         } catch (const std::exception& anError) {
-            theReport.Add (FileReport::Stream::Errors, std::string ("morviply: ") + anError.what() + "\n");
-            theReport.Status = std::max (theReport.Status, ExitStatus::Usage);
+            aReport.Add (FileReport::Stream::Errors, std::string ("morviply: ") + anError.what() + "\n");
+            aReport.Status = std::max (aReport.Status, ExitStatus::Usage);
         }
     }
 #endif
-    theReport.Totals.Add (theOutcome, aSummary);
+    aReport.Totals.Add (theOutcome, aSummary);
+    return aReport;
 }
 
-} // namespace
-
-FileReport FileJob::Run (morvi::Base_ConverterExportedFactory& theFactory, const Options& theOptions,
-                         const std::string& theFile, const ReadMonitor::Settings& theSettings)
+void FileJob::Run (morvi::Base_ConverterExportedFactory& theFactory, const Options& theOptions,
+                   const std::string& theFile, const ReadMonitor::Settings& theSettings, const Deliver& theDeliver)
 {
+    std::optional<ReadOutcome> anOutcome;
     FileReport aReport;
     try {
-        Report (aReport, FileImport::Run (theFactory, theFile, theSettings), theOptions);
+        anOutcome.emplace (FileImport::Run (theFactory, theFile, theSettings));
+        aReport = Report (*anOutcome, theOptions);
     } catch (...) {
+        aReport = FileReport();
         aReport.Failure = std::current_exception();
     }
-    return aReport;
+    theDeliver (std::move (aReport));
 }
 
 } // namespace morviply

@@ -1,6 +1,7 @@
 #include "tools/run/JobPool.hpp"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace morviply {
@@ -15,14 +16,24 @@ JobPool::JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop 
         for (std::size_t i = 0; i < aThreads; ++i) {
             myThreads.emplace_back (&JobPool::Work, this, i);
         }
-    } catch (...) {
-        // Without all its threads the pool is not made: the threads that
-        // started end after their job, and never count down to the end.
-        myIsStopped = true;
-        for (std::thread& aThread : myThreads) {
-            aThread.join();
+    } catch (const std::system_error& anError) {
+        if (myThreads.empty()) {
+            throw;
         }
-        throw;
+        myStartError = anError.what();
+        // The threads that did not start will not count down: the last of
+        // those that did ends the pool, or this does, when they all ended
+        // meanwhile.
+        std::size_t aTaken = 0;
+        {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            myRunning -= aThreads - myThreads.size();
+            if (myRunning > 0) {
+                return;
+            }
+            aTaken = myTaken;
+        }
+        myEnd (aTaken);
     }
 }
 

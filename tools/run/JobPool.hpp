@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,9 +26,10 @@ public:
     // 0 … theTaken - 1 have run, and no other job will.
     using End = std::function<void (std::size_t theTaken)>;
 
-    // Starts `theThreads` threads (at least one) over jobs 0 … theJobs - 1;
-    // throws std::system_error when a thread cannot start, after the others
-    // have ended. A job must not throw.
+    // Starts `theThreads` threads (at least one) over jobs 0 … theJobs - 1.
+    // When the system lets fewer start, the jobs run on those that did
+    // (Threads, StartError); throws std::system_error when not even one can.
+    // A job must not throw.
     JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd);
 
     // Lets the jobs that run end, starts none after them, and waits for the
@@ -36,6 +38,12 @@ public:
 
     JobPool (const JobPool&) = delete;
     JobPool& operator= (const JobPool&) = delete;
+
+    // The threads that started.
+    std::size_t Threads() const { return myThreads.size(); }
+
+    // Why the threads after them did not start; empty when all did.
+    const std::string& StartError() const { return myStartError; }
 
 private:
     void Work (std::size_t theThread);
@@ -49,6 +57,7 @@ private:
     std::size_t myTaken = 0;        // guarded by myMutex
     std::size_t myRunning = 0;      // threads not yet ended; guarded by myMutex
     std::vector<std::thread> myThreads;
+    std::string myStartError;
 };
 
 } // namespace morviply
