@@ -20,6 +20,7 @@
 #include "tools/run/PluginLibrary.hpp"
 #include "tools/run/ProcessEnd.hpp"
 #include "tools/run/RunInterruption.hpp"
+#include "tools/run/ThreadCap.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,7 +94,8 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
                     }
                 });
             },
-            &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); });
+            &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); },
+            ThreadCap::Launch());
         if (!aPool.StartError().empty()) {
             const auto aWarn = [&] {
                 std::cerr << "morviply: " << aPool.Threads() << " of " << aThreads << " threads started ("
@@ -177,6 +180,11 @@ int main (int theArgc, char** theArgv)
 
     try {
         return ReadFiles (anOptions, *aFactory);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "morviply: not enough memory to go on after the files reported; read fewer files at a time "
+                     "(-j) or give the program more memory"
+                  << std::endl;
+        return ExitStatus::Error;
     } catch (const std::exception& anError) {
         std::cerr << "morviply: " << anError.what() << std::endl;
         return ExitStatus::Error;

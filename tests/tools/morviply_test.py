@@ -658,6 +658,23 @@ class Jobs(ToolTest):
                     self.assertRegex(names[-1], r"^6 files: 1 read, 0 failed, 4 cancelled, 1 not read, "
                                                 r"8 points, 6 polygons, ")
 
+    def test_files_are_read_on_the_threads_that_could_start(self):
+        # Three of eight threads start (MORVIPLY_TEST_THREADS, as on a system
+        # out of threads): they read every file, and the tool says so once.
+        files = [SAMPLES / "cube.ply", SAMPLES / "prism.ply", self.folder / "missing.ply"] * 5
+        done = subprocess.run([TOOL, "-j", "8", "--json", *map(str, files)], capture_output=True, text=True,
+                              timeout=60, env=dict(os.environ, MORVIPLY_TEST_THREADS="3"))
+        self.assertEqual(done.returncode, STATUS.NotRead, done.stderr)
+        self.assertEqual([json.loads(line)["file"] for line in done.stdout.splitlines()], list(map(str, files)))
+        self.assertEqual(done.stderr, "morviply: 3 of 8 threads started (Resource temporarily unavailable): "
+                                      "reading 3 files at a time\n")
+        # Not even one thread: an error, before any file.
+        done = subprocess.run([TOOL, "--json", *map(str, files)], capture_output=True, text=True, timeout=60,
+                              env=dict(os.environ, MORVIPLY_TEST_THREADS="0"))
+        self.assertEqual((done.returncode, done.stdout), (STATUS.Error, ""))
+        self.assertRegex(done.stderr, r"^morviply: cannot start a thread to read the files; .+: "
+                                      r"Resource temporarily unavailable\n$")
+
     def test_one_progress_line_for_the_run(self):
         files = [self.write("large.ply", ascii_vertices(1000000)), SAMPLES / "cube.ply",
                  SAMPLES / "prism.ply"]
@@ -687,11 +704,23 @@ class Jobs(ToolTest):
                           + struct.pack("<3f", 1, 2, 3) * count)
 
         def peak(copies):
-            tool = subprocess.Popen([TOOL, "-j", "2", "--json", slow, *[fast] * copies],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            _, status, usage = os.wait4(tool.pid, 0)
-            tool.returncode = os.waitstatus_to_exitcode(status)
-            self.assertEqual(tool.returncode, STATUS.Read)
+            # The first file is held until the progress line says that the
+            # others are done.
+            held = HeldTool(["-j", "2", "--json", "--progress", slow, *[fast] * copies], 50, name="slow",
+                            stdout=subprocess.DEVNULL)
+            self.addCleanup(held.close)
+            drawn = b""
+            while f"{copies}/{copies + 1} files".encode() not in drawn:
+                chunk = os.read(held.tool.stderr.fileno(), 4096)
+                self.assertTrue(chunk, "the other files were never shown done")
+                drawn += chunk
+            held.release_one()
+            while os.read(held.tool.stderr.fileno(), 4096):
+                pass
+            _, status, usage = os.wait4(held.tool.pid, 0)
+            held.tool.returncode = os.waitstatus_to_exitcode(status)
+            held.tool.stderr.close()
+            self.assertEqual(held.tool.returncode, STATUS.Read)
             return usage.ru_maxrss * 1024
 
         # Twelve models of 200 000 points held at once would take 50 MB more.

@@ -2,13 +2,15 @@
 
 namespace morviply {
 
-void ReadInProgress::Start (std::size_t theFile, const std::string& theName)
+void ReadInProgress::Start (std::size_t theFile, const std::string& theName) noexcept
 {
     const std::lock_guard<std::mutex> aLock (myMutex);
     myFile = theFile;
+    myName = &theName;
     myStatus.reset();
-    myOutcome = ReadOutcome();
-    myOutcome.File = theName;
+    myHeader.reset();
+    myWarnings.clear();
+    myBytes = 0;
     myPercent.store (0.0, std::memory_order_relaxed);
     myIsConverting.store (false, std::memory_order_relaxed);
     myStart = Clock::now();
@@ -19,10 +21,9 @@ void ReadInProgress::Begin (const morvi::Base_ProgressStatus& theStatus, const R
     const std::lock_guard<std::mutex> aLock (myMutex);
     // A copy is one status with the reader's, and outlives the reader.
     myStatus.emplace (theStatus);
-    myOutcome.Recognized = theOutcome.Recognized;
-    myOutcome.Header = theOutcome.Header;
-    myOutcome.Warnings = theOutcome.Warnings;
-    myOutcome.Bytes = theOutcome.Bytes;
+    myHeader = theOutcome.Header;
+    myWarnings = theOutcome.Warnings;
+    myBytes = theOutcome.Bytes;
     myStart = Clock::now();
 }
 
@@ -46,13 +47,13 @@ std::optional<std::pair<std::size_t, ReadOutcome>> ReadInProgress::Stop()
     // cancelled: only its conversion is left out.
     const bool isConverting = myIsConverting.load (std::memory_order_relaxed);
     ReadOutcome anOutcome;
-    anOutcome.File = myOutcome.File;
+    anOutcome.File = *myName;
     anOutcome.Recognized = true;
     anOutcome.Read = isConverting;
     anOutcome.Canceled = !isConverting;
-    anOutcome.Header = myOutcome.Header;
-    anOutcome.Warnings = myOutcome.Warnings;
-    anOutcome.Bytes = myOutcome.Bytes;
+    anOutcome.Header = myHeader;
+    anOutcome.Warnings = myWarnings;
+    anOutcome.Bytes = myBytes;
     anOutcome.ReadSeconds = std::chrono::duration<double> (Clock::now() - myStart).count();
     anOutcome.Stopped = ReadOutcome::Stop::At (
         myPercent.load (std::memory_order_relaxed),

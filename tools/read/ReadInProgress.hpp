@@ -10,11 +10,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace morviply {
 
@@ -22,8 +24,8 @@ class ReadInProgress
 {
 public:
     // On the reading thread: the job of file number `theFile`, named
-    // `theName`, starts.
-    void Start (std::size_t theFile, const std::string& theName);
+    // `theName` (which outlives the job), starts. Allocates nothing.
+    void Start (std::size_t theFile, const std::string& theName) noexcept;
 
     // The read of the outcome's file starts, on `theStatus`: its report
     // takes the file's name, header, warnings and size from `theOutcome`.
@@ -51,7 +53,12 @@ private:
     std::mutex myMutex;
     std::optional<std::size_t> myFile;              // guarded by myMutex, as is all below
     std::optional<morvi::Base_ProgressStatus> myStatus;
-    ReadOutcome myOutcome;                          // the file's name, header, warnings and size
+    const std::string* myName = nullptr;
+    // What the read's report takes from its outcome: the header, the
+    // warnings and the file's size.
+    std::optional<FileHeader> myHeader;
+    std::vector<std::string> myWarnings;
+    std::uintmax_t myBytes = 0;
     Clock::time_point myStart;
 };
 

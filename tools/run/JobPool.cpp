@@ -6,7 +6,8 @@
 
 namespace morviply {
 
-JobPool::JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd)
+JobPool::JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd,
+                  const Launch& theLaunch)
     : myJobs (theJobs), myJob (std::move (theJob)), myStop (std::move (theStop)), myEnd (std::move (theEnd))
 {
     const std::size_t aThreads = std::max<std::size_t> (theThreads, 1);
@@ -14,11 +15,13 @@ JobPool::JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop 
     myThreads.reserve (aThreads);
     try {
         for (std::size_t i = 0; i < aThreads; ++i) {
-            myThreads.emplace_back (&JobPool::Work, this, i);
+            std::function<void()> aWork = [this, i] { Work (i); };
+            myThreads.push_back (theLaunch ? theLaunch (std::move (aWork)) : std::thread (std::move (aWork)));
         }
     } catch (const std::system_error& anError) {
         if (myThreads.empty()) {
-            throw;
+            throw std::system_error (anError.code(), "cannot start a thread to read the files; free some of the "
+                                                     "system's threads or memory and run again");
         }
         myStartError = anError.what();
         // The threads that did not start will not count down: the last of

@@ -26,11 +26,16 @@ public:
     // 0 … theTaken - 1 have run, and no other job will.
     using End = std::function<void (std::size_t theTaken)>;
 
+    // Starts a thread that runs its argument; throws std::system_error when
+    // the system cannot start one. For tests, which make it fail.
+    using Launch = std::function<std::thread (std::function<void()> theWork)>;
+
     // Starts `theThreads` threads (at least one) over jobs 0 … theJobs - 1.
     // When the system lets fewer start, the jobs run on those that did
     // (Threads, StartError); throws std::system_error when not even one can.
     // A job must not throw.
-    JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd);
+    JobPool (std::size_t theThreads, std::size_t theJobs, Job theJob, Stop theStop, End theEnd,
+             const Launch& theLaunch = nullptr);
 
     // Lets the jobs that run end, starts none after them, and waits for the
     // threads.

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -58,8 +59,16 @@ public:
             if (myIsSealed) {
                 return false;
             }
-            myWaiting.emplace (theNumber, Entry {std::move (theItem), theBytes, !isSpilled});
-            myWaitingBytes += theBytes;
+            try {
+                myWaiting.emplace (theNumber, Entry {std::move (theItem), theBytes, !isSpilled});
+                myWaitingBytes += theBytes;
+            } catch (...) {
+                // Out of memory: the taker meets the error in place of the
+                // item, and ends there.
+                if (!myLost) {
+                    myLost.emplace (theNumber, std::current_exception());
+                }
+            }
         }
         myArrival.notify_one();
         return true;
@@ -72,9 +81,14 @@ public:
     void WaitForRoom (std::size_t theNumber)
     {
         std::unique_lock<std::mutex> aLock (myMutex);
-        myRoom.wait (aLock, [&] {
-            return myWaitingBytes < myWaitingLimit || theNumber == myNext || myIsAbandoned;
-        });
+        myRoom.wait (aLock, [&] { return HasRoomLocked (theNumber); });
+    }
+
+    // True when WaitForRoom (theNumber) would not wait.
+    bool HasRoom (std::size_t theNumber) const
+    {
+        const std::lock_guard<std::mutex> aLock (myMutex);
+        return HasRoomLocked (theNumber);
     }
 
     // No further item will be taken: the work waiting for room goes on, so
@@ -121,12 +135,18 @@ public:
 
     // The next item in order, once it is there; nothing when it has not come
     // within `theTimeout`, or will never come (IsOver). One thread takes the
-    // items.
+    // items. Throws the error that kept the next item from being put.
     std::optional<Item> Next (std::chrono::milliseconds theTimeout)
     {
         std::unique_lock<std::mutex> aLock (myMutex);
-        if (!myArrival.wait_for (aLock, theTimeout, [&] { return IsNextHere() || IsOverLocked(); })
-            || !IsNextHere()) {
+        const auto isLost = [&] { return myLost && myLost->first == myNext; };
+        if (!myArrival.wait_for (aLock, theTimeout, [&] { return IsNextHere() || isLost() || IsOverLocked(); })) {
+            return std::nullopt;
+        }
+        if (isLost()) {
+            std::rethrow_exception (myLost->second);
+        }
+        if (!IsNextHere()) {
             return std::nullopt;
         }
         const auto aFirst = myWaiting.begin();
@@ -165,6 +185,10 @@ private:
         bool IsHeld;    // in memory, not spilled
     };
 
+    bool HasRoomLocked (std::size_t theNumber) const
+    {
+        return myWaitingBytes < myWaitingLimit || theNumber == myNext || myIsAbandoned;
+    }
     bool IsNextHere() const { return !myWaiting.empty() && myWaiting.begin()->first == myNext; }
     bool IsOverLocked() const { return myCount && myNext >= *myCount; }
 
@@ -180,6 +204,7 @@ private:
     std::optional<std::size_t> myCount;
     bool myIsAbandoned = false;
     bool myIsSealed = false;
+    std::optional<std::pair<std::size_t, std::exception_ptr>> myLost;   // the first item that could not be put
 };
 
 } // namespace morviply
