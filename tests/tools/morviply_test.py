@@ -553,6 +553,16 @@ class Progress(ToolTest):
         self.assertIn("100.0%", err)
         self.assertIn("prism.ply", err)
 
+    def test_a_cancelled_read_keeps_the_bar_where_it_stopped(self):
+        # The read ends at once once cancelled: its progress then goes to
+        # 100, which the bar must not show.
+        path = self.write("large.ply", ascii_vertices(20000))
+        status, _, err = run("--json", "--progress", "--cancel-at", "50", path)
+        self.assertEqual(status, STATUS.NotRead)
+        self.assertRegex(err, r" 50\.\d%")
+        self.assertNotIn("100.0%", err)
+        self.assertIn("converting the model", err)
+
     def test_no_bar_without_a_terminal(self):
         for arguments in (["--json"], ["--json", "--no-progress"]):
             with self.subTest(arguments):

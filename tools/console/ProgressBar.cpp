@@ -91,10 +91,10 @@ ProgressBar::ProgressBar (std::string theLabel, std::uintmax_t theBytes)
     : myLabel (std::move (theLabel)), myBytes (theBytes), myStart (Clock::now())
 {}
 
-void ProgressBar::Show (double thePercent)
+void ProgressBar::Show (double thePercent, bool theIsLast)
 {
     const Clock::time_point aNow = Clock::now();
-    if (myIsDrawn && thePercent < 100.0 && aNow - myLastDraw < theRedrawInterval) {
+    if (myIsDrawn && thePercent < 100.0 && !theIsLast && aNow - myLastDraw < theRedrawInterval) {
         return;
     }
     myLastDraw = aNow;

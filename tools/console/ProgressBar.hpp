@@ -17,8 +17,9 @@ public:
     ProgressBar (std::string theLabel, std::uintmax_t theBytes);
 
     // Shows a progress value from 0 to 100. Redraws at most ten times a
-    // second, and always at 100.
-    void Show (double thePercent);
+    // second, and always at 100 or when the value is the last one to come
+    // (`theIsLast`: a cancelled read's).
+    void Show (double thePercent, bool theIsLast = false);
 
     // Heads the bar with `theLabel` from the next draw on.
     void SetLabel (std::string theLabel);

@@ -68,7 +68,7 @@ void ReadMonitor::Check (double theValue)
         myStatus.Cancel();
     }
     if (myBar) {
-        myBar->Show (theValue);
+        myBar->Show (theValue, myStatus.WasCanceled());
     }
     if (myBytesRead) {
         // A count to draw, which orders nothing else.
