@@ -24,7 +24,6 @@ import sys
 import tempfile
 import termios
 import threading
-import time
 import unittest
 
 import error_places
@@ -601,18 +600,40 @@ class Jobs(ToolTest):
         self.assertEqual(err, single_err)
         return status, out, err
 
+    def finished_last(self, *arguments):
+        """Runs the tool with -j 4 and the progress line, its first file held
+        until the line says that the other files are done, so that their
+        reports wait for the first one's. Answers the output."""
+        files = [argument for argument in arguments if str(argument).endswith(".ply")]
+        held = HeldTool(["-j", 4, "--progress", *arguments], 50, name=files[0].name)
+        self.addCleanup(held.close)
+        done = f"{len(files) - 1}/{len(files)} files".encode()
+        drawn = b""
+        while done not in drawn:
+            chunk = os.read(held.tool.stderr.fileno(), 4096)
+            self.assertTrue(chunk, "the later files were never shown done")
+            drawn += chunk
+        held.release_one()
+        out, _ = held.tool.communicate(timeout=60)
+        self.assertEqual(held.tool.returncode, STATUS.Read)
+        return out.decode()
+
     def test_reports_come_in_the_order_of_the_files(self):
-        # The first file takes longest: the reports of those after it wait.
-        large = self.write("large.ply", ascii_vertices(300000))
-        files = [large, SAMPLES / "cube.ply", SAMPLES / "prism.ply", SAMPLES / "sphere-points.ply",
+        # The first file ends last: the reports of those after it wait.
+        first = self.write("first.ply", ascii_vertices(3000))
+        files = [first, SAMPLES / "cube.ply", SAMPLES / "prism.ply", SAMPLES / "sphere-points.ply",
                  SAMPLES / "cube.ply"]
-        _, reports, _ = self.assertSameAsOneAtATime(4, "--json", *files)
+        out = self.finished_last("--json", *files)
+        self.assertEqual(out, subprocess.run([TOOL, "-j", "1", "--json", *map(str, files)], capture_output=True,
+                                             text=True, timeout=60).stdout)
+        reports = [json.loads(line) for line in out.splitlines()]
         self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
-        self.assertEqual([r["points"] for r in reports], [300000, 8, 10, 100, 8])
-        _, out, _ = self.assertSameAsOneAtATime(4, *files)
+        self.assertEqual([r["points"] for r in reports], [3000, 8, 10, 100, 8])
+        out = self.finished_last(*files)
+        self.assertEqual(without_times(out), without_times(run("-j", 1, *files)[1]))
         names = [line for line in out.splitlines() if not line.startswith(" ")]
         self.assertEqual(names[:-1], [str(f) for f in files])
-        self.assertRegex(names[-1], r"^5 files: 5 read, 0 failed, 300126 points, 19 polygons, ")
+        self.assertRegex(names[-1], r"^5 files: 5 read, 0 failed, 3126 points, 19 polygons, ")
 
     def test_each_report_is_that_of_its_own_file(self):
         # File i holds i vertices: a report that went to another file, or
