@@ -121,7 +121,10 @@ Json StopJson (const ReadOutcome& theOutcome)
     }
     using Phase = ReadOutcome::Stop::Phase;
     const ReadOutcome::Stop& aStop = *theOutcome.Stopped;
-    return Json {{"step", aStop.Where == Phase::Opening ? "open" : aStop.Where == Phase::Reading ? "read" : "conversion"},
+    const char* aStep = aStop.Where == Phase::Opening   ? "open"
+                        : aStop.Where == Phase::Reading ? "read"
+                                                        : "conversion";
+    return Json {{"step", aStep},
                  {"records", aStop.Records},
                  {"record_count", aStop.RecordCount},
                  {"bytes", aStop.Bytes},
