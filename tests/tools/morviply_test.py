@@ -480,6 +480,8 @@ class Interrupt(ToolTest):
                                  rf"\d+ of {count} records, (about )?\d+ of {size} bytes; "
                                  rf"the model is not converted$")
 
+    @unittest.skipIf(os.environ.get("MORVIPLY_SANITIZED"),
+                     "a sanitizer keeps a handler of its own on SIGINT, so that the tool's cannot be seen going")
     def test_a_second_ctrl_c_ends_the_program_at_once(self):
         # The first Ctrl-C comes while the tool prints a report that its
         # output, which nobody reads, cannot take: it cannot end the run, and
@@ -491,8 +493,9 @@ class Interrupt(ToolTest):
         # The second file is read once the first one's report is made.
         held.wait_until_held(1)
         held.tool.send_signal(signal.SIGINT)
+        # Two signals sent before the first is taken would be taken as one.
         while not held.handled_ctrl_c():
-            pass
+            self.assertIsNone(held.tool.poll(), "the first Ctrl-C ended the program")
         held.tool.send_signal(signal.SIGINT)
         held.tool.communicate(timeout=60)
         self.assertEqual(held.tool.returncode, -signal.SIGINT)
