@@ -243,7 +243,7 @@ TEST (JobThreads, JobsRunOnTheThreadsThatCouldStart)
         std::atomic<std::size_t> aDone {0};
         std::vector<std::atomic<int>> aRuns (50);
         std::atomic<int> anEnds {0};
-        std::size_t anEndTaken = 0;
+        std::atomic<std::size_t> anEndTaken {0};
         std::size_t aThreads = 0;
         std::string anError;
         {
@@ -262,11 +262,15 @@ TEST (JobThreads, JobsRunOnTheThreadsThatCouldStart)
                 FailingAfter (aStarted, aDone, aDoneFirst));
             aThreads = aPool.Threads();
             anError = aPool.StartError();
+            // The pool ends its jobs early when it goes.
+            while (anEnds == 0) {
+                std::this_thread::yield();
+            }
         }
         EXPECT_EQ (aThreads, aStarted);
         EXPECT_NE (anError, "");
         EXPECT_EQ (anEnds.load(), 1);
-        EXPECT_EQ (anEndTaken, aRuns.size());
+        EXPECT_EQ (anEndTaken.load(), aRuns.size());
         for (std::size_t i = 0; i < aRuns.size(); ++i) {
             EXPECT_EQ (aRuns[i].load(), 1) << i;
         }
