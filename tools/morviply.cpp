@@ -9,6 +9,7 @@
 #include "tools/console/RunProgress.hpp"
 #include "tools/console/WideCommandLine.hpp"
 #include "tools/read/ExitStatus.hpp"
+#include "tools/read/ReadInProgress.hpp"
 #include "tools/read/ReadMonitor.hpp"
 #include "tools/report/FileReport.hpp"
 #include "tools/report/RunTotals.hpp"
@@ -19,14 +20,19 @@
 #include "tools/run/Options.hpp"
 #include "tools/run/OrderedQueue.hpp"
 #include "tools/run/PluginLibrary.hpp"
+#include "tools/run/ProcessEnd.hpp"
+#include "tools/run/RunInterruption.hpp"
+#include "tools/run/ThreadCap.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +41,13 @@ using namespace morviply;
 
 namespace {
 
+// How long the printing thread waits for the next report before it looks
+// for Ctrl-C (which a signal handler cannot wake it for) and redraws the
+// progress line.
+const std::chrono::milliseconds theWaitInterval (20);
+
 // The reports that may wait for an earlier file's: text, but as large as
-// the model with --dump. Past it, no further read starts until the earlier
-// file is done.
+// the model with --dump. Past it, reports wait in a temporary file.
 const std::size_t theWaitingReportBytes = std::size_t (64) << 20;
 
 // The files of the command line that the run reads: all, or the shard's;
@@ -69,13 +79,52 @@ void StartRunProgress (std::optional<RunProgress>& theProgress, bool theShowProg
     }
 }
 
+// The run's last line in a text report, where it has one: the totals of the
+// files read, headed by the shard.
+class RunSummary
+{
+public:
+    RunSummary (const Options& theOptions, const FileList& theFiles,
+                const std::optional<std::vector<std::string>>& theKnownFiles, std::size_t theThreads)
+        : myOptions (theOptions), myFiles (theFiles), myKnownFiles (theKnownFiles), myThreads (theThreads),
+          myStart (std::chrono::steady_clock::now())
+    {
+    }
+
+    void operator() (const RunTotals& theTotals) const
+    {
+        // An interrupted list is counted as far as it was read.
+        const std::size_t aGiven = myKnownFiles ? myKnownFiles->size() : myFiles.Count();
+        if (!myOptions.Json && (aGiven > 1 || myOptions.FilesFrom || myOptions.Shard)) {
+            const std::chrono::duration<double> aWall = std::chrono::steady_clock::now() - myStart;
+            std::cout << (myOptions.Shard ? myOptions.Shard->Name() + ", " : std::string())
+                      << theTotals.Line (aGiven, aWall.count(), myThreads) << std::endl;
+        }
+    }
+
+private:
+    const Options& myOptions;
+    const FileList& myFiles;
+    const std::optional<std::vector<std::string>>& myKnownFiles;
+    const std::size_t myThreads;
+    const std::chrono::steady_clock::time_point myStart;
+};
+
 // Prints the reports in the order of the files as they come, until the last
-// one; answers the highest exit status met.
-int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgress>& theProgress, RunTotals& theTotals)
+// one (the `theCount`th, where the count is known: the threads may still be
+// releasing their last models then); answers the highest exit status met.
+// Ctrl-C ends the run from here through `theInterrupt`, which does not return.
+int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgress>& theProgress, RunTotals& theTotals,
+                  std::optional<std::size_t> theCount, const std::function<void()>& theInterrupt)
 {
     int aStatus = ExitStatus::Read;
-    while (!theReports.IsOver()) {
-        if (const std::optional<FileReport> aReport = theReports.Next (ProgressBar::theRedrawInterval)) {
+    std::size_t aPrinted = 0;
+    while ((!theCount || aPrinted < *theCount) && !theReports.IsOver()) {
+        if (Interrupt::Requested()) {
+            ProgressBar::Silence();
+            theInterrupt();
+        }
+        if (const std::optional<FileReport> aReport = theReports.Next (theWaitInterval)) {
             const auto aPrint = [&aReport] { aReport->Print (std::cout, std::cerr); };
             if (theProgress) {
                 theProgress->Above (aPrint);
@@ -84,6 +133,7 @@ int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgres
             }
             aStatus = std::max (aStatus, aReport->Status);
             theTotals.Add (aReport->Totals);
+            ++aPrinted;
         }
         if (theProgress) {
             theProgress->Show();
@@ -92,12 +142,23 @@ int PrintInOrder (OrderedQueue<FileReport>& theReports, std::optional<RunProgres
     return aStatus;
 }
 
+// Says once that fewer threads started than were asked for.
+void WarnOfThreads (const JobPool& thePool, std::size_t theAsked, std::optional<RunProgress>& theProgress)
+{
+    if (thePool.StartError().empty()) {
+        return;
+    }
+    const auto aWarn = [&] {
+        std::cerr << "morviply: " << thePool.Threads() << " of " << theAsked << " threads started ("
+                  << thePool.StartError() << "): reading " << thePool.Threads() << " files at a time" << std::endl;
+    };
+    theProgress ? theProgress->Above (aWarn) : aWarn();
+}
+
 // The end of a run whose reports are printed, `theStatus` the highest they
-// gave: a list that could not be read on, and the summary line of a text
-// report. Answers the run's exit status.
-int EndRun (int theStatus, const Options& theOptions, const FileList& theFiles,
-            const std::optional<std::vector<std::string>>& theKnownFiles, const RunTotals& theTotals,
-            double theWallSeconds, std::size_t theThreads)
+// gave: a list that could not be read on, and the summary line. Answers the
+// run's exit status.
+int EndRun (int theStatus, const FileList& theFiles, const RunSummary& theSummary, const RunTotals& theTotals)
 {
     if (Interrupt::Requested()) {
         theStatus = ExitStatus::Interrupted;
@@ -106,12 +167,7 @@ int EndRun (int theStatus, const Options& theOptions, const FileList& theFiles,
         std::cerr << "morviply: " << theFiles.Error() << std::endl;
         theStatus = std::max (theStatus, ExitStatus::Usage);
     }
-    // An interrupted list is counted as far as it was read.
-    const std::size_t aGiven = theKnownFiles ? theKnownFiles->size() : theFiles.Count();
-    if (!theOptions.Json && (aGiven > 1 || theOptions.FilesFrom || theOptions.Shard)) {
-        std::cout << (theOptions.Shard ? theOptions.Shard->Name() + ", " : std::string())
-                  << theTotals.Line (aGiven, theWallSeconds, theThreads) << std::endl;
-    }
+    theSummary (theTotals);
     return theStatus;
 }
 
@@ -124,8 +180,8 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
                std::atomic<bool>& theIsEnding)
 {
     const std::optional<std::vector<std::string>> aKnownFiles = KnownFiles (theOptions);
-    const std::size_t aThreads =
-        aKnownFiles ? std::min<std::size_t> (theOptions.Jobs, aKnownFiles->size()) : theOptions.Jobs;
+    const std::size_t aThreads = std::max<std::size_t> (
+        aKnownFiles ? std::min<std::size_t> (theOptions.Jobs, aKnownFiles->size()) : theOptions.Jobs, 1);
     const bool aShowProgress = theOptions.Progress.value_or (ProgressBar::IsTerminal());
     std::optional<RunProgress> aProgress;
     StartRunProgress (aProgress, aShowProgress, aKnownFiles, aThreads);
@@ -133,55 +189,69 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
                                            theOptions.FailAllocationsIn};
     // Positions are reported where the list is not the command line's alone.
     const bool aReportsPositions = theOptions.FilesFrom || theOptions.Shard;
-    OrderedQueue<FileReport> aReports (theWaitingReportBytes);
+    // Reports past the bound wait in a temporary file.
+    OrderedQueue<FileReport> aReports (theWaitingReportBytes, [] (FileReport& theReport) { return theReport.Spill(); });
     // The file each thread took last, set as it takes the next one.
-    std::vector<FileList::File> aTaken (std::max<std::size_t> (aThreads, 1));
-    int aStatus = ExitStatus::Read;
+    std::vector<FileList::File> aTaken (aThreads);
+    const std::unique_ptr<ReadInProgress[]> aReads (new ReadInProgress[aThreads]);
     RunTotals aTotals;
-    const std::chrono::steady_clock::time_point aStart = std::chrono::steady_clock::now();
-    {
-        // Ctrl-C: the reads in progress are cancelled by their monitors, and
-        // no further file is started.
-        const JobPool aPool (
-            aThreads,
-            [&] (std::size_t, std::size_t theThread) {
-                std::optional<FileList::File> aFile = theFiles.Next();
-                if (aFile) {
-                    aTaken[theThread] = std::move (*aFile);
-                }
-                return aFile.has_value();
-            },
-            [&] (std::size_t theFile, std::size_t theThread) {
-                aReports.WaitForRoom (theFile);
-                ReadMonitor::Settings aThreadSettings = aSettings;
-                if (aProgress) {
-                    aThreadSettings.BytesRead = &aProgress->Start (theThread);
-                }
-                const FileList::File& aFile = aTaken[theThread];
-                FileReport aReport =
-                    FileJob::Run (theFactory, theOptions, aFile.Path,
-                                  aReportsPositions ? std::optional (aFile.Position) : std::nullopt, aThreadSettings);
+    const RunSummary aSummary (theOptions, theFiles, aKnownFiles, aThreads);
+    // Ctrl-C: no further file is started, and the run ends at once
+    // (RunInterruption).
+    const JobPool aPool (
+        aThreads,
+        [&] (std::size_t, std::size_t theThread) {
+            std::optional<FileList::File> aFile = theFiles.Next();
+            if (aFile) {
+                aTaken[theThread] = std::move (*aFile);
+            }
+            return aFile.has_value();
+        },
+        [&] (std::size_t theFile, std::size_t theThread) {
+            aReports.WaitForRoom (theFile);
+            const FileList::File& aFile = aTaken[theThread];
+            const std::optional<std::size_t> aPosition = aReportsPositions ? std::optional (aFile.Position) : std::nullopt;
+            ReadMonitor::Settings aThreadSettings = aSettings;
+            aThreadSettings.Progress = &aReads[theThread];
+            aReads[theThread].Start (theFile, aFile.Path, aPosition);
+            if (aProgress) {
+                aThreadSettings.BytesRead = &aProgress->Start (theThread);
+            }
+            FileJob::Run (theFactory, theOptions, aFile.Path, aPosition, aThreadSettings, [&] (FileReport theReport) {
                 if (aProgress) {
                     aProgress->Done (theFile, theThread);
                 }
-                const std::size_t aBytes = aReport.Bytes();
-                aReports.Put (theFile, std::move (aReport), aBytes);
-            },
-            &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); });
-        try {
-            aStatus = PrintInOrder (aReports, aProgress, aTotals);
-        } catch (...) {
-            // The error ends the run: the jobs in progress end, no thread
-            // takes another, and none waits on the list.
-            theIsEnding = true;
-            aReports.Abandon();
-            throw;
-        }
+                const std::size_t aBytes = theReport.Bytes();
+                // A report that comes after Ctrl-C is left to the read's stop.
+                if (aReports.Put (theFile, std::move (theReport), aBytes)) {
+                    aReads[theThread].End();
+                }
+            });
+        },
+        &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); },
+        ThreadCap::Launch());
+    WarnOfThreads (aPool, aThreads, aProgress);
+    int aStatus = ExitStatus::Read;
+    try {
+        aStatus = PrintInOrder (aReports, aProgress, aTotals,
+                                aKnownFiles ? std::optional (aKnownFiles->size()) : std::nullopt, [&] {
+                                    RunInterruption::End (aReports, aReads.get(), aThreads, theOptions, aTotals,
+                                                          aSummary);
+                                });
+    } catch (...) {
+        // The error ends the run: the jobs in progress end, no thread
+        // takes another, and none waits on the list.
+        theIsEnding = true;
+        aReports.Abandon();
+        throw;
     }
     // The line goes before the summary is printed.
     aProgress.reset();
-    const std::chrono::duration<double> aWall = std::chrono::steady_clock::now() - aStart;
-    return EndRun (aStatus, theOptions, theFiles, aKnownFiles, aTotals, aWall.count(), aThreads);
+    aStatus = EndRun (aStatus, theFiles, aSummary, aTotals);
+    // The threads may still be releasing their last models: the program
+    // need not wait for that.
+    ProcessEnd::AfterLastReport (aStatus);
+    return aStatus;
 }
 
 } // namespace
@@ -229,6 +299,11 @@ int main (int theArgc, char** theArgv)
 
     try {
         return ReadFiles (anOptions, *aFactory, aFiles, anIsEnding);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "morviply: not enough memory to go on after the files reported; read fewer files at a time "
+                     "(-j) or give the program more memory"
+                  << std::endl;
+        return ExitStatus::Error;
     } catch (const std::exception& anError) {
         std::cerr << "morviply: " << anError.what() << std::endl;
         return ExitStatus::Error;

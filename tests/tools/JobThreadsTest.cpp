@@ -12,10 +12,14 @@
 #include <chrono>
 #include <cstddef>
 #include <future>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace morviply {
@@ -134,9 +138,27 @@ TEST (JobThreads, AStopStartsNoFurtherJobAndTheEndCountsTheJobsTaken)
 
 TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
 {
-    // Item 0 comes last; the items after it may hold 3 bytes. While job 0
-    // is held, the other thread does jobs 1, 2 and 3, whose items fill the
-    // room, and job 4 must wait until item 0 has been taken.
+    // The items after item 0 may hold 3 bytes: once they do, work towards
+    // a later item waits, but never work towards the item they wait for.
+    OrderedQueue<std::string> aQueue (3);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        EXPECT_TRUE (aQueue.HasRoom (i + 1)) << i;
+        aQueue.Put (i, std::string (1, static_cast<char> ('a' + i)), 1);
+    }
+    EXPECT_FALSE (aQueue.HasRoom (4));
+    EXPECT_TRUE (aQueue.HasRoom (0));
+    aQueue.Put (0, "a", 1);
+    EXPECT_EQ (aQueue.Next (0ms), std::optional<std::string> ("a"));
+    EXPECT_FALSE (aQueue.HasRoom (4));
+    EXPECT_EQ (aQueue.Next (0ms), std::optional<std::string> ("b"));
+    EXPECT_TRUE (aQueue.HasRoom (4));
+}
+
+TEST (JobThreads, WorkHeldBackForRoomGoesOnInOrder)
+{
+    // Item 0 comes last; while job 0 is held, the other thread does jobs 1,
+    // 2 and 3, whose items fill the room, and job 4 waits until item 0 has
+    // been taken.
     OrderedQueue<std::string> aQueue (3);
     std::atomic<int> aPutAfterFirst {0};
     std::atomic<bool> aFourStarted {false};
@@ -157,7 +179,7 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
                     }
                     // Job 4 waits for room that is not there: the other
                     // thread cannot have got past its wait.
-                    aRoomForFour = aQueue.HasRoomFor (4);
+                    aRoomForFour = aQueue.HasRoom (4);
                     aFourStartedEarly = aFourStarted;
                 }
                 aQueue.Put (theJob, std::string (1, static_cast<char> ('a' + theJob)), 1);
@@ -173,22 +195,132 @@ TEST (JobThreads, ItemsWaitingForAnEarlierOneHoldBackFurtherWork)
     EXPECT_EQ (aTaken, (std::vector<std::string> {"a", "b", "c", "d", "e", "f", "g", "h"}));
 }
 
+TEST (JobThreads, ItemsPastTheBoundAreSpilled)
+{
+    // Room for 3 bytes in memory: item 1 stays, item 2 would pass the bound
+    // and is spilled, item 3 cannot be spilled and stays; item 0, which the
+    // others wait for, stays however large.
+    std::vector<std::string> aSpilled;
+    OrderedQueue<std::string> aQueue (3, [&] (std::string& theItem) {
+        if (theItem == "ddd") {
+            return false;
+        }
+        aSpilled.push_back (theItem);
+        theItem = "spilled " + theItem;
+        return true;
+    });
+    aQueue.Put (1, "bb", 2);
+    aQueue.Put (2, "cc", 2);
+    aQueue.Put (3, "ddd", 3);
+    aQueue.Put (0, "aaaaaaaa", 8);
+    EXPECT_EQ (aSpilled, (std::vector<std::string> {"cc"}));
+    EXPECT_EQ (aQueue.WaitingBytes(), (std::pair<std::size_t, std::size_t> (13, 2)));
+    // No further work while 15 bytes wait, in memory or not.
+    EXPECT_FALSE (aQueue.HasRoom (4));
+    aQueue.Close (4);
+    EXPECT_EQ (TakeAll (aQueue), (std::vector<std::string> {"aaaaaaaa", "bb", "spilled cc", "ddd"}));
+    EXPECT_EQ (aQueue.WaitingBytes(), (std::pair<std::size_t, std::size_t> (0, 0)));
+}
+
+TEST (JobThreads, ASealedQueueHandsOverWhatWaitsAndTakesNoMore)
+{
+    OrderedQueue<std::string> aQueue (1);
+    aQueue.Put (1, "b", 1);
+    aQueue.Put (3, "d", 1);
+    EXPECT_FALSE (aQueue.HasRoom (4));
+    const auto [aNext, anItems] = aQueue.Seal();
+    EXPECT_EQ (aNext, 0u);
+    EXPECT_EQ (anItems, (std::map<std::size_t, std::string> {{1, "b"}, {3, "d"}}));
+    EXPECT_FALSE (aQueue.Put (0, "a", 1));
+    EXPECT_EQ (aQueue.Next (0ms), std::nullopt);
+    // Work that waited for room goes on, so that its thread can end.
+    EXPECT_TRUE (aQueue.HasRoom (4));
+}
+
 TEST (JobThreads, AnAbandonedQueueHoldsNoWorkBack)
 {
     // The items are no longer taken (an error ended the run): work that
     // waits for room goes on, and the threads can end.
     OrderedQueue<std::string> aQueue (1);
     aQueue.Put (1, "b", 1);
-    EXPECT_FALSE (aQueue.HasRoomFor (2));
+    EXPECT_FALSE (aQueue.HasRoom (2));
     std::atomic<bool> aWent {false};
     std::thread aWorker ([&] {
         aQueue.WaitForRoom (2);
         aWent = true;
     });
     aQueue.Abandon();
-    EXPECT_TRUE (aQueue.HasRoomFor (2));
+    EXPECT_TRUE (aQueue.HasRoom (2));
     aWorker.join();
     EXPECT_TRUE (aWent);
+}
+
+// Starts `theStarted` threads, then fails as a system out of threads does;
+// before it fails, waits until `theDone` reaches `theDoneFirst`.
+JobPool::Launch FailingAfter (std::size_t theStarted, const std::atomic<std::size_t>& theDone,
+                              std::size_t theDoneFirst)
+{
+    auto aLaunched = std::make_shared<std::size_t> (0);
+    return [=, &theDone] (std::function<void()> theWork) {
+        if ((*aLaunched)++ < theStarted) {
+            return std::thread (std::move (theWork));
+        }
+        while (theDone < theDoneFirst) {
+            std::this_thread::yield();
+        }
+        throw std::system_error (std::make_error_code (std::errc::resource_unavailable_try_again));
+    };
+}
+
+TEST (JobThreads, JobsRunOnTheThreadsThatCouldStart)
+{
+    // Three threads of eight start, and run every job; when the one thread
+    // that started has run all jobs before the next fails to start, the
+    // pool ends the run itself.
+    for (const auto& [aStarted, aDoneFirst] : {std::pair<std::size_t, std::size_t> {3, 0}, {1, 50}}) {
+        std::atomic<std::size_t> aDone {0};
+        std::vector<std::atomic<int>> aRuns (50);
+        std::atomic<int> anEnds {0};
+        std::atomic<std::size_t> anEndTaken {0};
+        std::size_t aThreads = 0;
+        std::string anError;
+        {
+            const JobPool aPool (
+                8, Jobs (aRuns.size()),
+                [&] (std::size_t theJob, std::size_t theThread) {
+                    EXPECT_LT (theThread, aStarted);
+                    ++aRuns[theJob];
+                    ++aDone;
+                },
+                [] { return false; },
+                [&] (std::size_t theTaken) {
+                    anEndTaken = theTaken;
+                    ++anEnds;
+                },
+                FailingAfter (aStarted, aDone, aDoneFirst));
+            aThreads = aPool.Threads();
+            anError = aPool.StartError();
+            // The pool ends its jobs early when it goes.
+            while (anEnds == 0) {
+                std::this_thread::yield();
+            }
+        }
+        EXPECT_EQ (aThreads, aStarted);
+        EXPECT_NE (anError, "");
+        EXPECT_EQ (anEnds.load(), 1);
+        EXPECT_EQ (anEndTaken.load(), aRuns.size());
+        for (std::size_t i = 0; i < aRuns.size(); ++i) {
+            EXPECT_EQ (aRuns[i].load(), 1) << i;
+        }
+    }
+}
+
+TEST (JobThreads, NoThreadAtAllIsAnError)
+{
+    const std::atomic<std::size_t> aDone {0};
+    EXPECT_THROW (JobPool (4, Jobs (10), [] (std::size_t, std::size_t) {}, [] { return false; }, [] (std::size_t) {},
+                           FailingAfter (0, aDone, 0)),
+                  std::system_error);
 }
 
 } // namespace

@@ -25,7 +25,6 @@ import sys
 import tempfile
 import termios
 import threading
-import time
 import unittest
 
 import error_places
@@ -409,49 +408,120 @@ class Cancellation(ToolTest):
         self.assertEqual([r["read"] for r in reports], [False, False])
 
 
-class Interrupt(ToolTest):
-    def test_ctrl_c_cancels_the_read_and_reads_no_further_file(self):
-        count = 1000000
-        path = self.write("large.ply", "ply\nformat ascii 1.0\n"
-                          f"element vertex {count}\nproperty float x\nproperty float y\n"
-                          "property float z\nend_header\n" + "1 2 3\n" * count)
-        # Run from a background job, the tool would inherit Ctrl-C ignored.
-        # One file at a time: the second is not started while the first is read.
-        tool = subprocess.Popen([TOOL, "-j", "1", "--json", "--progress", str(path),
-                                 str(SAMPLES / "cube.ply")],
-                                text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
-        # The bar is drawn as soon as the read is being watched.
-        tool.stderr.read(1)
-        tool.send_signal(signal.SIGINT)
-        out, _ = tool.communicate(timeout=60)
-        self.assertEqual(tool.returncode, STATUS.Interrupted)
-        [report] = [json.loads(line) for line in out.splitlines()]
-        self.assertReport(report, file=str(path), read=False, cancelled=True, error=None, parts=1)
-        self.assertLess(report["points"], count)
+class HeldTool:
+    """The tool run with its reads held (MORVIPLY_TEST_HOLD): each read of a
+    file whose name holds `name` waits once its progress reaches `percent`
+    (0: before the file is opened), so that a test knows where the reads
+    are when it acts. A held read never goes on unless released; the tool
+    must not wait for it."""
 
+    def __init__(self, arguments, percent, name="", **options):
+        held_read, held_write = os.pipe()
+        release_read, self.release = os.pipe()
+        env = dict(os.environ, MORVIPLY_TEST_HOLD=f"{percent} {held_write} {release_read} {name}")
+        # Run from a background job, the tool would inherit Ctrl-C ignored.
+        self.tool = subprocess.Popen([TOOL, *map(str, arguments)], env=env,
+                                     pass_fds=(held_write, release_read),
+                                     preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL),
+                                     **{"stdout": subprocess.PIPE, "stderr": subprocess.PIPE, **options})
+        os.close(held_write)
+        os.close(release_read)
+        self.held = held_read
+
+    def wait_until_held(self, reads):
+        """Returns once `reads` reads are held."""
+        count = 0
+        while count < reads:
+            chunk = os.read(self.held, reads - count)
+            if not chunk:
+                raise AssertionError(f"{count} of {reads} reads were held before the tool ended")
+            count += len(chunk)
+
+    def release_one(self):
+        os.write(self.release, b"r")
+
+    def handled_ctrl_c(self):
+        """Whether the tool's handler has taken a Ctrl-C: it then leaves
+        SIGINT to its default action, which ends the program."""
+        status = pathlib.Path(f"/proc/{self.tool.pid}/status").read_text()
+        caught = int(re.search(r"^SigCgt:\s*([0-9a-f]+)$", status, re.M)[1], 16)
+        return not caught & (1 << (signal.SIGINT - 1))
+
+    def close(self):
+        for descriptor in (self.held, self.release):
+            os.close(descriptor)
+
+
+class Interrupt(ToolTest):
+    """Ctrl-C prints what the run has and ends the program at once, without
+    waiting for the reads in progress: each is reported as cancelled, with
+    how far it came."""
+
+    def test_ctrl_c_reports_how_far_the_read_came_and_reads_no_further_file(self):
+        count = 20000
+        path = self.write("large.ply", ascii_vertices(count))
+        body = len("1 2 3\n") * count
+        size = path.stat().st_size
+        # Held before the open (which the host cannot cancel), in the body,
+        # and after the last record: the program ends without the read.
+        cases = [(0, "open", lambda records: records == 0, "while opening the file"),
+                 (50, "read", lambda records: 0 < records < count, "while reading"),
+                 (100, "read", lambda records: records == count, "while reading")]
+        for percent, step, records_fit, words in cases:
+            with self.subTest(percent=percent):
+                # One file at a time: the second is not started while the
+                # first is read.
+                held = HeldTool(["-j", "1", "--json", "--progress", path, SAMPLES / "cube.ply"], percent)
+                self.addCleanup(held.close)
+                held.wait_until_held(1)
+                held.tool.send_signal(signal.SIGINT)
+                out, err = (text.decode() for text in held.tool.communicate(timeout=60))
+                self.assertEqual(held.tool.returncode, STATUS.Interrupted)
+                [report] = [json.loads(line) for line in out.splitlines()]
+                self.assertReport(report, file=str(path), read=False, cancelled=True, error=None,
+                                  parts=None, points=None, bbox=None)
+                stopped = report["stopped"]
+                self.assertEqual((stopped["step"], stopped["record_count"], stopped["file_bytes"]),
+                                 (step, count, size))
+                self.assertTrue(records_fit(stopped["records"]), stopped)
+                # The bytes that the records stand for: the header's, then the
+                # body's share.
+                self.assertAlmostEqual(stopped["bytes"], 0 if step == "open" else
+                                       size - body + stopped["records"] * body / count, delta=1)
+                # The bar is wiped, and never shows a read it did not see.
+                self.assertNotIn("100.0%", err)
+                self.assertRegex(err, r"\r *\r$")
+                held = HeldTool(["-j", "1", path], percent, text=True)
+                self.addCleanup(held.close)
+                held.wait_until_held(1)
+                held.tool.send_signal(signal.SIGINT)
+                out, _ = held.tool.communicate(timeout=60)
+                self.assertEqual(held.tool.returncode, STATUS.Interrupted)
+                self.assertEqual(out.splitlines()[0], str(path))
+                self.assertRegex(" ".join(out.split()),
+                                 rf"^\S+ read cancelled by Ctrl-C after [0-9.e+-]+ m?s, {words}: "
+                                 rf"\d+ of {count} records, (about )?\d+ of {size} bytes; "
+                                 rf"the model is not converted$")
+
+    @unittest.skipIf(os.environ.get("MORVIPLY_SANITIZED"),
+                     "a sanitizer keeps a handler of its own on SIGINT, so that the tool's cannot be seen going")
     def test_a_second_ctrl_c_ends_the_program_at_once(self):
-        # The conversion cannot be cancelled: a second Ctrl-C while it runs
-        # ends the program by the signal.
-        count = 3000000
-        header = ("ply\nformat binary_little_endian 1.0\n"
-                  f"element vertex {count}\nproperty float x\nproperty float y\n"
-                  "property float z\nend_header\n").encode()
-        path = self.write("large.ply", header + struct.pack("<3f", 1, 2, 3) * count)
-        tool = subprocess.Popen([TOOL, "--json", "--progress", str(path)],
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
-        drawn = b""
-        while b"converting" not in drawn:
-            chunk = os.read(tool.stderr.fileno(), 4096)
-            self.assertTrue(chunk, "the conversion's phase was never shown")
-            drawn += chunk
-        tool.send_signal(signal.SIGINT)
-        # Two signals sent together would be delivered as one.
-        time.sleep(0.02)
-        tool.send_signal(signal.SIGINT)
-        tool.communicate(timeout=60)
-        self.assertEqual(tool.returncode, -signal.SIGINT)
+        # The first Ctrl-C comes while the tool prints a report that its
+        # output, which nobody reads, cannot take: it cannot end the run, and
+        # the second ends the program by the signal.
+        dumped = self.write("dumped.ply", ascii_vertices(20000))
+        held = HeldTool(["-j", "1", "--json", "--dump", dumped, self.write("held.ply", ascii_vertices(10))],
+                        50, name="held")
+        self.addCleanup(held.close)
+        # The second file is read once the first one's report is made.
+        held.wait_until_held(1)
+        held.tool.send_signal(signal.SIGINT)
+        # Two signals sent before the first is taken would be taken as one.
+        while not held.handled_ctrl_c():
+            self.assertIsNone(held.tool.poll(), "the first Ctrl-C ended the program")
+        held.tool.send_signal(signal.SIGINT)
+        held.tool.communicate(timeout=60)
+        self.assertEqual(held.tool.returncode, -signal.SIGINT)
 
 
 class TextReport(ToolTest):
@@ -508,6 +578,16 @@ class Progress(ToolTest):
         self.assertIn("100.0%", err)
         self.assertIn("prism.ply", err)
 
+    def test_a_cancelled_read_keeps_the_bar_where_it_stopped(self):
+        # The read ends at once once cancelled: its progress then goes to
+        # 100, which the bar must not show.
+        path = self.write("large.ply", ascii_vertices(20000))
+        status, _, err = run("--json", "--progress", "--cancel-at", "50", path)
+        self.assertEqual(status, STATUS.NotRead)
+        self.assertRegex(err, r" 50\.\d%")
+        self.assertNotIn("100.0%", err)
+        self.assertIn("converting the model", err)
+
     def test_no_bar_without_a_terminal(self):
         for arguments in (["--json"], ["--json", "--no-progress"]):
             with self.subTest(arguments):
@@ -548,18 +628,40 @@ class Jobs(ToolTest):
         self.assertEqual(err, single_err)
         return status, out, err
 
+    def finished_last(self, *arguments):
+        """Runs the tool with -j 4 and the progress line, its first file held
+        until the line says that the other files are done, so that their
+        reports wait for the first one's. Answers the output."""
+        files = [argument for argument in arguments if str(argument).endswith(".ply")]
+        held = HeldTool(["-j", 4, "--progress", *arguments], 50, name=files[0].name)
+        self.addCleanup(held.close)
+        done = f"{len(files) - 1}/{len(files)} files".encode()
+        drawn = b""
+        while done not in drawn:
+            chunk = os.read(held.tool.stderr.fileno(), 4096)
+            self.assertTrue(chunk, "the later files were never shown done")
+            drawn += chunk
+        held.release_one()
+        out, _ = held.tool.communicate(timeout=60)
+        self.assertEqual(held.tool.returncode, STATUS.Read)
+        return out.decode()
+
     def test_reports_come_in_the_order_of_the_files(self):
-        # The first file takes longest: the reports of those after it wait.
-        large = self.write("large.ply", ascii_vertices(300000))
-        files = [large, SAMPLES / "cube.ply", SAMPLES / "prism.ply", SAMPLES / "sphere-points.ply",
+        # The first file ends last: the reports of those after it wait.
+        first = self.write("first.ply", ascii_vertices(3000))
+        files = [first, SAMPLES / "cube.ply", SAMPLES / "prism.ply", SAMPLES / "sphere-points.ply",
                  SAMPLES / "cube.ply"]
-        _, reports, _ = self.assertSameAsOneAtATime(4, "--json", *files)
+        out = self.finished_last("--json", *files)
+        self.assertEqual(out, subprocess.run([TOOL, "-j", "1", "--json", *map(str, files)], capture_output=True,
+                                             text=True, timeout=60).stdout)
+        reports = [json.loads(line) for line in out.splitlines()]
         self.assertEqual([r["file"] for r in reports], [str(f) for f in files])
-        self.assertEqual([r["points"] for r in reports], [300000, 8, 10, 100, 8])
-        _, out, _ = self.assertSameAsOneAtATime(4, *files)
+        self.assertEqual([r["points"] for r in reports], [3000, 8, 10, 100, 8])
+        out = self.finished_last(*files)
+        self.assertEqual(without_times(out), without_times(run("-j", 1, *files)[1]))
         names = [line for line in out.splitlines() if not line.startswith(" ")]
         self.assertEqual(names[:-1], [str(f) for f in files])
-        self.assertRegex(names[-1], r"^5 files: 5 read, 0 failed, 300126 points, 19 polygons, ")
+        self.assertRegex(names[-1], r"^5 files: 5 read, 0 failed, 3126 points, 19 polygons, ")
 
     def test_each_report_is_that_of_its_own_file(self):
         # File i holds i vertices: a report that went to another file, or
@@ -588,44 +690,49 @@ class Jobs(ToolTest):
         self.assertRegex(out.splitlines()[-1], r"^6 files: 2 read, 4 failed, ")
 
     def test_ctrl_c_cancels_every_read_in_progress(self):
-        count = 2000000
-        large = [self.write(f"large-{i}.ply", ascii_vertices(count)) for i in range(4)]
-        later = [SAMPLES / "cube.ply", SAMPLES / "prism.ply"]
+        # The first file is read whole; the next four are held in their
+        # bodies, one on each thread, so that the last is never started.
+        count = 20000
+        held = [self.write(f"held-{i}.ply", ascii_vertices(count)) for i in range(4)]
+        files = [SAMPLES / "cube.ply", *held, SAMPLES / "prism.ply"]
         for mode in (["--json"], []):
             with self.subTest(mode):
-                tool = subprocess.Popen(
-                    [TOOL, "-j", "4", "--progress", *mode, *map(str, large + later)],
-                    text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                    preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
-                # The progress line says when all four reads are under way.
-                drawn = ""
-                while "4 reading" not in drawn:
-                    chunk = os.read(tool.stderr.fileno(), 4096).decode()
-                    self.assertTrue(chunk, "the four reads were never shown together")
-                    drawn += chunk
-                tool.send_signal(signal.SIGINT)
-                out, _ = tool.communicate(timeout=60)
-                self.assertEqual(tool.returncode, STATUS.Interrupted)
-                # A read that was a few records from its end when the signal
-                # came may still finish; every other read in progress stops
-                # where it was, and no later file starts.
+                tool = HeldTool(["-j", "4", "--progress", *mode, *files], 50, name="held-", text=True)
+                self.addCleanup(tool.close)
+                tool.wait_until_held(4)
+                tool.tool.send_signal(signal.SIGINT)
+                out, _ = tool.tool.communicate(timeout=60)
+                self.assertEqual(tool.tool.returncode, STATUS.Interrupted)
                 if mode:
                     reports = [json.loads(line) for line in out.splitlines()]
-                    self.assertEqual([r["file"] for r in reports], [str(f) for f in large])
-                    cancelled = [r for r in reports if r["cancelled"]]
-                    self.assertTrue(cancelled, "no read was cancelled")
-                    for report in reports:
-                        if report in cancelled:
-                            self.assertReport(report, read=False, error=None, parts=1)
-                            self.assertLess(report["points"], count)
-                        else:
-                            self.assertReport(report, read=True, error=None, points=count)
+                    self.assertEqual([r["file"] for r in reports], [str(f) for f in files[:5]])
+                    self.assertReport(reports[0], read=True, stopped=None, points=8)
+                    for report in reports[1:]:
+                        self.assertReport(report, read=False, cancelled=True, error=None, points=None)
+                        self.assertEqual(report["stopped"]["step"], "read")
+                        self.assertLess(report["stopped"]["records"], count)
                 else:
-                    summary = re.match(r"^6 files: (\d) read, 0 failed, (\d) cancelled, 2 not read, ",
-                                       out.splitlines()[-1])
-                    self.assertTrue(summary, out.splitlines()[-1])
-                    self.assertEqual(int(summary[1]) + int(summary[2]), 4)
-                    self.assertGreater(int(summary[2]), 0)
+                    names = [line for line in out.splitlines() if not line.startswith(" ")]
+                    self.assertEqual(names[:-1], [str(f) for f in files[:5]])
+                    self.assertRegex(names[-1], r"^6 files: 1 read, 0 failed, 4 cancelled, 1 not read, "
+                                                r"8 points, 6 polygons, ")
+
+    def test_files_are_read_on_the_threads_that_could_start(self):
+        # Three of eight threads start (MORVIPLY_TEST_THREADS, as on a system
+        # out of threads): they read every file, and the tool says so once.
+        files = [SAMPLES / "cube.ply", SAMPLES / "prism.ply", self.folder / "missing.ply"] * 5
+        done = subprocess.run([TOOL, "-j", "8", "--json", *map(str, files)], capture_output=True, text=True,
+                              timeout=60, env=dict(os.environ, MORVIPLY_TEST_THREADS="3"))
+        self.assertEqual(done.returncode, STATUS.NotRead, done.stderr)
+        self.assertEqual([json.loads(line)["file"] for line in done.stdout.splitlines()], list(map(str, files)))
+        self.assertEqual(done.stderr, "morviply: 3 of 8 threads started (Resource temporarily unavailable): "
+                                      "reading 3 files at a time\n")
+        # Not even one thread: an error, before any file.
+        done = subprocess.run([TOOL, "--json", *map(str, files)], capture_output=True, text=True, timeout=60,
+                              env=dict(os.environ, MORVIPLY_TEST_THREADS="0"))
+        self.assertEqual((done.returncode, done.stdout), (STATUS.Error, ""))
+        self.assertRegex(done.stderr, r"^morviply: cannot start a thread to read the files; .+: "
+                                      r"Resource temporarily unavailable\n$")
 
     def test_one_progress_line_for_the_run(self):
         files = [self.write("large.ply", ascii_vertices(1000000)), SAMPLES / "cube.ply",
@@ -656,11 +763,23 @@ class Jobs(ToolTest):
                           + struct.pack("<3f", 1, 2, 3) * count)
 
         def peak(copies):
-            tool = subprocess.Popen([TOOL, "-j", "2", "--json", slow, *[fast] * copies],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            _, status, usage = os.wait4(tool.pid, 0)
-            tool.returncode = os.waitstatus_to_exitcode(status)
-            self.assertEqual(tool.returncode, STATUS.Read)
+            # The first file is held until the progress line says that the
+            # others are done.
+            held = HeldTool(["-j", "2", "--json", "--progress", slow, *[fast] * copies], 50, name="slow",
+                            stdout=subprocess.DEVNULL)
+            self.addCleanup(held.close)
+            drawn = b""
+            while f"{copies}/{copies + 1} files".encode() not in drawn:
+                chunk = os.read(held.tool.stderr.fileno(), 4096)
+                self.assertTrue(chunk, "the other files were never shown done")
+                drawn += chunk
+            held.release_one()
+            while os.read(held.tool.stderr.fileno(), 4096):
+                pass
+            _, status, usage = os.wait4(held.tool.pid, 0)
+            held.tool.returncode = os.waitstatus_to_exitcode(status)
+            held.tool.stderr.close()
+            self.assertEqual(held.tool.returncode, STATUS.Read)
             return usage.ru_maxrss * 1024
 
         # Twelve models of 200 000 points held at once would take 50 MB more.

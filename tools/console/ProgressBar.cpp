@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 #if defined(_WIN32)
@@ -59,16 +60,40 @@ std::size_t LineColumns()
     return static_cast<std::size_t> (std::max (ProgressBar::Columns() - 1, 20));
 }
 
+// The line of standard error that the bars draw on, shared by the bars of
+// every thread.
+struct TerminalLine
+{
+    std::mutex Mutex;
+    std::size_t DrawnWidth = 0;    // guarded by Mutex, as is the flag
+    bool IsSilenced = false;
+};
+
+TerminalLine& TheLine()
+{
+    static TerminalLine aLine;
+    return aLine;
+}
+
+// Wipes what is drawn on the line; the caller holds its lock.
+void Wipe (TerminalLine& theLine)
+{
+    if (theLine.DrawnWidth > 0) {
+        std::cerr << '\r' << std::string (theLine.DrawnWidth, ' ') << '\r' << std::flush;
+        theLine.DrawnWidth = 0;
+    }
+}
+
 } // namespace
 
 ProgressBar::ProgressBar (std::string theLabel, std::uintmax_t theBytes)
     : myLabel (std::move (theLabel)), myBytes (theBytes), myStart (Clock::now())
 {}
 
-void ProgressBar::Show (double thePercent)
+void ProgressBar::Show (double thePercent, bool theIsLast)
 {
     const Clock::time_point aNow = Clock::now();
-    if (myDrawnWidth > 0 && thePercent < 100.0 && aNow - myLastDraw < theRedrawInterval) {
+    if (myIsDrawn && thePercent < 100.0 && !theIsLast && aNow - myLastDraw < theRedrawInterval) {
         return;
     }
     myLastDraw = aNow;
@@ -120,21 +145,36 @@ void ProgressBar::ShowPhase (const std::string& thePhase)
 
 void ProgressBar::Clear()
 {
-    if (myDrawnWidth > 0) {
-        std::fprintf (stderr, "\r%s\r", std::string (myDrawnWidth, ' ').c_str());
-        std::fflush (stderr);
-        myDrawnWidth = 0;
+    if (myIsDrawn) {
+        TerminalLine& aLine = TheLine();
+        const std::lock_guard<std::mutex> aLock (aLine.Mutex);
+        Wipe (aLine);
+        myIsDrawn = false;
     }
+}
+
+void ProgressBar::Silence()
+{
+    TerminalLine& aLine = TheLine();
+    const std::lock_guard<std::mutex> aLock (aLine.Mutex);
+    Wipe (aLine);
+    aLine.IsSilenced = true;
 }
 
 void ProgressBar::Draw (std::string theLine)
 {
     // Blanks over the rest of a longer line drawn before, within the
     // terminal's width should it have shrunk since.
+    TerminalLine& aLine = TheLine();
+    const std::lock_guard<std::mutex> aLock (aLine.Mutex);
+    if (aLine.IsSilenced) {
+        return;
+    }
     const std::size_t aWidth = Width (theLine);
-    const std::size_t aDrawn = std::min (myDrawnWidth, LineColumns());
+    const std::size_t aDrawn = std::min (aLine.DrawnWidth, LineColumns());
     theLine.append (aDrawn > aWidth ? aDrawn - aWidth : 0, ' ');
-    myDrawnWidth = aWidth;
+    aLine.DrawnWidth = aWidth;
+    myIsDrawn = true;
     // Through std::cerr, which shows the name on a Windows console as it is.
     std::cerr << '\r' << theLine << std::flush;
 }

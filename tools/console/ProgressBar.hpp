@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,8 +21,9 @@ public:
     ProgressBar (std::string theLabel, std::uintmax_t theBytes);
 
     // Shows a progress value from 0 to 100. Redraws at most once every
-    // theRedrawInterval, and always at 100.
-    void Show (double thePercent);
+    // theRedrawInterval, and always at 100 or when the value is the last one
+    // to come (`theIsLast`: a cancelled read's).
+    void Show (double thePercent, bool theIsLast = false);
 
     // Heads the bar with `theLabel` from the next draw on.
     void SetLabel (std::string theLabel);
@@ -31,6 +33,12 @@ public:
 
     // Wipes the bar off its line, so that what is printed next starts clean.
     void Clear();
+
+    // Wipes whatever bar is drawn and lets no bar draw again: for the last
+    // words of a run cut short by Ctrl-C, which the bars of reads still
+    // going on other threads must not cut into. Bars of all threads draw on
+    // the one line of standard error, one at a time.
+    static void Silence();
 
     // True when standard error is a terminal.
     static bool IsTerminal();
@@ -54,7 +62,7 @@ private:
     std::uintmax_t myBytes;
     Clock::time_point myStart;
     Clock::time_point myLastDraw;
-    std::size_t myDrawnWidth = 0;
+    bool myIsDrawn = false;
 };
 
 } // namespace morviply

@@ -63,6 +63,7 @@ std::optional<FileHeader> FileHeader::Read (const std::filesystem::path& thePath
         morvi::internal::PLYRM_HeaderParser aParser (aHeader.Terminator);
         aHeader.Model = aParser.Parse (aSource);
         aHeader.Text = aBytes.substr (0, aSource.Position);
+        aHeader.BodyOffset = aSource.Position;
     } catch (...) {
         // The read meets the same error and reports it.
         aHeader.Model.reset();

@@ -4,6 +4,7 @@
 
 #include "schema/PLYSchema_Header.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ public:
     // byte), and the byte that ends its lines.
     std::string Text;
     char Terminator = '\n';
+
+    // Where the body starts, when the header parsed.
+    std::uint64_t BodyOffset = 0;
 };
 
 } // namespace morviply

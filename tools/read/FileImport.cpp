@@ -1,5 +1,6 @@
 #include "tools/read/FileImport.hpp"
 
+#include "tools/console/Interrupt.hpp"
 #include "tools/read/HeaderWarnings.hpp"
 #include "tools/read/NameWarnings.hpp"
 
@@ -60,7 +61,8 @@ ReadOutcome FileImport::Run (morvi::Base_ConverterExportedFactory& theFactory, c
         return anOutcome;
     }
 
-    const std::shared_ptr<morvi::Base_Reader> aReader = theFactory.CreateReader();
+    anOutcome.Reader = theFactory.CreateReader();
+    morvi::Base_Reader* aReader = anOutcome.Reader.get();
     if (!aReader) {
         throw std::runtime_error ("the plug-in made no reader");
     }
@@ -80,6 +82,9 @@ ReadOutcome FileImport::Run (morvi::Base_ConverterExportedFactory& theFactory, c
         anOutcome.Bytes = 0;
     }
 
+    if (theSettings.Progress) {
+        theSettings.Progress->Begin (aReader->ProgressStatus(), anOutcome);
+    }
     ReadMonitor aMonitor (aReader->ProgressStatus(), theSettings, aFilePath.filename().u8string(), anOutcome.Bytes);
     const Clock::time_point aReadStart = Clock::now();
     try {
@@ -94,6 +99,15 @@ ReadOutcome FileImport::Run (morvi::Base_ConverterExportedFactory& theFactory, c
         anOutcome.NotOpened = OpenFailure::Of (aFilePath);
     }
 
+    // After Ctrl-C the program ends without this file's model: it says how
+    // far the read came instead of converting what it read.
+    if (Interrupt::Requested() && !anOutcome.Error && (anOutcome.Canceled || anOutcome.Read == true)) {
+        anOutcome.Stopped = ReadOutcome::Stop::At (
+            aMonitor.LastPercent(),
+            anOutcome.Canceled ? ReadOutcome::Stop::Phase::Opening : ReadOutcome::Stop::Phase::Converting,
+            anOutcome.Header, anOutcome.Bytes);
+        return anOutcome;
+    }
     aMonitor.ShowConversion();
     const Clock::time_point aConversionStart = Clock::now();
     try {

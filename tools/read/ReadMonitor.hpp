@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tools/console/ProgressBar.hpp"
+#include "tools/read/ReadInProgress.hpp"
 #include "tools/read/ReadOutcome.hpp"
 
 #include "host/Base_ProgressStatus.hpp"
@@ -31,6 +32,10 @@ public:
         // progress line of a run of several files (RunProgress); null for
         // none. Written on the reading thread, read on another.
         std::atomic<std::uintmax_t>* BytesRead = nullptr;
+
+        // Where the printing thread learns how far the read has come, so
+        // that Ctrl-C can report it without waiting for it; null for none.
+        ReadInProgress* Progress = nullptr;
     };
 
     // Observes `theStatus` from now on, and cancels it at once when the
@@ -48,6 +53,10 @@ public:
     // being converted.
     void ShowConversion();
 
+    // The progress that the read reached before it was cancelled, or at its
+    // end.
+    double LastPercent() const { return myLastPercent; }
+
 private:
     static void Observe (double theValue, void* theContext);
     void Check (double theValue);
@@ -57,6 +66,10 @@ private:
     std::optional<double> myCancelAt;
     std::uintmax_t myBytes;
     std::atomic<std::uintmax_t>* myBytesRead;
+    ReadInProgress* myProgress;
+    double myLastPercent = 0.0;
+    std::string myLabel;
+    bool myIsHeld = false;
     std::optional<ProgressBar> myBar;
 };
 

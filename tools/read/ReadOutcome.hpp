@@ -5,9 +5,11 @@
 #include "tools/read/FileHeader.hpp"
 #include "tools/read/OpenFailure.hpp"
 
+#include "host/Base_Reader.hpp"
 #include "host/ModelData_Model.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,28 @@ public:
     {
         Read,        // ReadFile
         Conversion   // Transfer, after ReadFile
+    };
+
+    // How far a read had come when Ctrl-C stopped it. The program ends
+    // without waiting for such a read, and its model is not converted.
+    struct Stop
+    {
+        enum class Phase
+        {
+            Opening,     // the file is being opened, or its header read
+            Reading,     // the body's records are being read
+            Converting   // the read is over: the conversion of its model
+        };
+
+        Phase Where = Phase::Opening;
+        std::uint64_t Records = 0;         // read so far, as the read's progress tells
+        std::uint64_t RecordCount = 0;     // declared by the header
+        std::uintmax_t Bytes = 0;          // the bytes those records stand for
+
+        // Where a read stands at `thePercent` of its progress, for a file
+        // of `theBytes` bytes with `theHeader`.
+        static Stop At (double thePercent, Phase theWhere, const std::optional<FileHeader>& theHeader,
+                        std::uintmax_t theBytes);
     };
 
     // The program's exit status for this file: Read, NotRead (ReadFile
@@ -59,8 +83,15 @@ public:
     // and where names and slots disagree (see NameWarnings).
     std::vector<std::string> Warnings;
 
+    // Set for a read that Ctrl-C stopped: nothing was transferred.
+    std::optional<Stop> Stopped;
+
     // What the reader transferred, also after a failed or cancelled read.
     morvi::ModelData_Model Model;
+
+    // The reader, which holds the records read until the outcome goes: the
+    // report is made and handed on before they are released.
+    std::shared_ptr<morvi::Base_Reader> Reader;
 
     double ReadSeconds = 0.0;           // the time ReadFile took
     double ConversionSeconds = 0.0;     // the time Transfer took

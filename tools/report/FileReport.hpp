@@ -9,7 +9,9 @@
 #include "tools/report/RunTotals.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <exception>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -32,8 +34,13 @@ public:
     // flushes them; throws the Failure, after the text, when there is one.
     void Print (std::ostream& theOut, std::ostream& theErrors) const;
 
-    // The bytes of text held.
+    // The bytes of text, in memory or spilled.
     std::size_t Bytes() const;
+
+    // Moves the text out of memory into a temporary file, which goes when
+    // the report does; answers false, keeping the text, when no such file
+    // can be written.
+    bool Spill();
 
     int Status = ExitStatus::Read;
     RunTotals Totals;
@@ -44,6 +51,11 @@ public:
 
 private:
     std::vector<std::pair<Stream, std::string>> myPieces;
+
+    // After Spill: the file, and the stream and the length of each piece,
+    // in the order they are in the file.
+    std::shared_ptr<std::FILE> mySpilled;
+    std::vector<std::pair<Stream, std::size_t>> mySpilledPieces;
 };
 
 } // namespace morviply

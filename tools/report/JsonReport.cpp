@@ -113,6 +113,24 @@ Json ErrorJson (const ReadOutcome& theOutcome)
     return Json();
 }
 
+// How far a read that Ctrl-C stopped had come; null for any other read.
+Json StopJson (const ReadOutcome& theOutcome)
+{
+    if (!theOutcome.Stopped) {
+        return Json();
+    }
+    using Phase = ReadOutcome::Stop::Phase;
+    const ReadOutcome::Stop& aStop = *theOutcome.Stopped;
+    const char* aStep = aStop.Where == Phase::Opening   ? "open"
+                        : aStop.Where == Phase::Reading ? "read"
+                                                        : "conversion";
+    return Json {{"step", aStep},
+                 {"records", aStop.Records},
+                 {"record_count", aStop.RecordCount},
+                 {"bytes", aStop.Bytes},
+                 {"file_bytes", theOutcome.Bytes}};
+}
+
 } // namespace
 
 Json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, bool theListHeader,
@@ -126,6 +144,7 @@ Json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, 
     aReport["recognized"] = theOutcome.Recognized;
     aReport["read"] = theOutcome.Read ? Json (*theOutcome.Read) : Json();
     aReport["cancelled"] = theOutcome.Canceled;
+    aReport["stopped"] = StopJson (theOutcome);
     aReport["error"] = ErrorJson (theOutcome);
     aReport["warnings"] = theOutcome.Warnings;
     aReport["parts"] = theSummary.Parts;
@@ -142,11 +161,23 @@ Json JsonReport (const ReadOutcome& theOutcome, const ModelSummary& theSummary, 
     aReport["bbox"] = theSummary.BoundingBox
                           ? Json::array ({Triple (theSummary.BoundingBox->Min), Triple (theSummary.BoundingBox->Max)})
                           : Json();
+    if (theOutcome.Stopped) {
+        // No model was made: its counts are not known.
+        for (const char* aKey : {"parts", "points", "polygons", "corners", "colors", "invalid_polygons",
+                                 "polygon_sizes"}) {
+            aReport[aKey] = nullptr;
+        }
+    }
     if (theListHeader) {
         aReport["header"] = theHeader ? HeaderJson (*theHeader) : Json();
     }
     if (theDump) {
         AddData (aReport, theSummary);
+        if (theOutcome.Stopped) {
+            for (const char* aKey : {"point_data", "polygon_data", "color_data", "color_indices"}) {
+                aReport[aKey] = nullptr;
+            }
+        }
     }
     return aReport;
 }

@@ -7,9 +7,11 @@ namespace morviply {
 void RunTotals::Add (const ReadOutcome& theOutcome, const ModelSummary& theSummary)
 {
     ++mySeen;
-    if (theOutcome.ExitStatus() == 0) {
+    // A read that Ctrl-C stopped in its conversion was read whole, but
+    // its model was never made.
+    if (theOutcome.ExitStatus() == 0 && !theOutcome.Stopped) {
         ++myRead;
-    } else if (theOutcome.Canceled && !theOutcome.Error) {
+    } else if ((theOutcome.Canceled || theOutcome.Stopped) && !theOutcome.Error) {
         ++myCanceled;
     } else {
         ++myFailed;

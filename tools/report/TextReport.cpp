@@ -117,6 +117,22 @@ void WriteData (std::ostream& theOut, const ModelSummary& theSummary)
     }
 }
 
+// "cancelled by Ctrl-C after 105 ms, while reading: 41234 of 200000
+// records, about 823410 of 4000000 bytes; the model is not converted"
+void WriteStop (std::ostream& theOut, const ReadOutcome& theOutcome)
+{
+    using Phase = ReadOutcome::Stop::Phase;
+    const ReadOutcome::Stop& aStop = *theOutcome.Stopped;
+    const char* aPhase = aStop.Where == Phase::Opening   ? "while opening the file"
+                         : aStop.Where == Phase::Reading ? "while reading"
+                                                         : "in the conversion";
+    Line (theOut, "read") << "cancelled by Ctrl-C after " << TextReport::Duration (theOutcome.ReadSeconds) << ", "
+                          << aPhase << ": " << aStop.Records << " of " << aStop.RecordCount << " records, "
+                          << (aStop.Where == Phase::Reading ? "about " : "") << aStop.Bytes << " of "
+                          << theOutcome.Bytes << " bytes; the model is not converted\n"
+                          << std::flush;
+}
+
 } // namespace
 
 std::string TextReport::Duration (double theSeconds)
@@ -155,6 +171,10 @@ void TextReport::Write (std::ostream& theOut, std::ostream& theErrors, const Rea
     theOut << theOutcome.File << '\n';
     for (const std::string& aWarning : theOutcome.Warnings) {
         Line (theOut, "warning") << aWarning << '\n';
+    }
+    if (theOutcome.Stopped) {
+        WriteStop (theOut, theOutcome);
+        return;
     }
     if (theSummary.Parts != 1) {
         Line (theOut, "parts") << theSummary.Parts << '\n';

@@ -30,9 +30,12 @@ std::optional<HeaderUse> ListHeader (const ReadOutcome& theOutcome)
     return HeaderUse::Make (*theOutcome.Header->Model, aRefusal);
 }
 
-void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options& theOptions,
-             std::optional<std::size_t> thePosition)
+} // namespace
+
+FileReport FileJob::Report (const ReadOutcome& theOutcome, const Options& theOptions,
+                            std::optional<std::size_t> thePosition)
 {
+    FileReport aReport;
     const ModelSummary aSummary (theOutcome.Model);
     const std::optional<HeaderUse> aHeader = theOptions.Header ? ListHeader (theOutcome) : std::nullopt;
     std::ostringstream anOut;
@@ -45,35 +48,37 @@ void Report (FileReport& theReport, const ReadOutcome& theOutcome, const Options
     } else {
         TextReport::Write (anOut, anErrors, theOutcome, aSummary, aHeader, theOptions.Dump);
     }
-    theReport.Add (FileReport::Stream::Errors, anErrors.str());
-    theReport.Add (FileReport::Stream::Out, anOut.str());
-    theReport.Status = theOutcome.ExitStatus();
+    aReport.Add (FileReport::Stream::Errors, anErrors.str());
+    aReport.Add (FileReport::Stream::Out, anOut.str());
+    aReport.Status = theOutcome.ExitStatus();
 #if defined(MORVIPLY_PICTURES)
-    if (!theOptions.Png.empty()) {
+    if (!theOptions.Png.empty() && !theOutcome.Stopped) {
         try {
             ModelPicture::WritePng (theOutcome.Model, theOptions.Size, theOptions.Png);
         } catch (const std::exception& anError) {
-            theReport.Add (FileReport::Stream::Errors, std::string ("morviply: ") + anError.what() + "\n");
-            theReport.Status = std::max (theReport.Status, ExitStatus::Usage);
+            aReport.Add (FileReport::Stream::Errors, std::string ("morviply: ") + anError.what() + "\n");
+            aReport.Status = std::max (aReport.Status, ExitStatus::Usage);
         }
     }
 #endif
-    theReport.Totals.Add (theOutcome, aSummary);
+    aReport.Totals.Add (theOutcome, aSummary);
+    return aReport;
 }
 
-} // namespace
-
-FileReport FileJob::Run (morvi::Base_ConverterExportedFactory& theFactory, const Options& theOptions,
-                         const std::string& theFile, std::optional<std::size_t> thePosition,
-                         const ReadMonitor::Settings& theSettings)
+void FileJob::Run (morvi::Base_ConverterExportedFactory& theFactory, const Options& theOptions,
+                   const std::string& theFile, std::optional<std::size_t> thePosition,
+                   const ReadMonitor::Settings& theSettings, const Deliver& theDeliver)
 {
+    std::optional<ReadOutcome> anOutcome;
     FileReport aReport;
     try {
-        Report (aReport, FileImport::Run (theFactory, theFile, theSettings), theOptions, thePosition);
+        anOutcome.emplace (FileImport::Run (theFactory, theFile, theSettings));
+        aReport = Report (*anOutcome, theOptions, thePosition);
     } catch (...) {
+        aReport = FileReport();
         aReport.Failure = std::current_exception();
     }
-    return aReport;
+    theDeliver (std::move (aReport));
 }
 
 } // namespace morviply

@@ -8,6 +8,7 @@
 #include "tools/run/ListReader.hpp"
 #include "tools/run/Shard.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -34,8 +35,8 @@ public:
     // the run's files, and Error says why.
     std::optional<File> Next();
 
-    // How many files were handed out.
-    std::size_t Count() const { return myHandedOut; }
+    // How many files were handed out; on any thread.
+    std::size_t Count() const { return myHandedOut.load (std::memory_order_relaxed); }
 
     // Empty, or why the list ended before its end.
     const std::string& Error() const { return myError; }
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<ListReader> myList;
     std::optional<Shard> myShard;
     std::size_t myPosition = 0;
-    std::size_t myHandedOut = 0;
+    std::atomic<std::size_t> myHandedOut {0};
     std::string myError;
 };
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace morviply {
 
-JobPool::JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd)
+JobPool::JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd,
+                  const Launch& theLaunch)
     : mySource (std::move (theSource)),
       myJob (std::move (theJob)),
       myStop (std::move (theStop)),
@@ -17,16 +19,28 @@ JobPool::JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop the
     myThreads.reserve (aThreads);
     try {
         for (std::size_t i = 0; i < aThreads; ++i) {
-            myThreads.emplace_back (&JobPool::Work, this, i);
+            std::function<void()> aWork = [this, i] { Work (i); };
+            myThreads.push_back (theLaunch ? theLaunch (std::move (aWork)) : std::thread (std::move (aWork)));
         }
-    } catch (...) {
-        // Without all its threads the pool is not made: the threads that
-        // started end after their job, and never count down to the end.
-        myIsStopped = true;
-        for (std::thread& aThread : myThreads) {
-            aThread.join();
+    } catch (const std::system_error& anError) {
+        if (myThreads.empty()) {
+            throw std::system_error (anError.code(), "cannot start a thread to read the files; free some of the "
+                                                     "system's threads or memory and run again");
         }
-        throw;
+        myStartError = anError.what();
+        // The threads that did not start will not count down: the last of
+        // those that did ends the pool, or this does, when they all ended
+        // meanwhile.
+        std::size_t aTaken = 0;
+        {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            myRunning -= aThreads - myThreads.size();
+            if (myRunning > 0) {
+                return;
+            }
+            aTaken = myTaken;
+        }
+        myEnd (aTaken);
     }
 }
 

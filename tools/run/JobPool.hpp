@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,10 +33,16 @@ public:
     // 0 … theTaken - 1 have run, and no other job will.
     using End = std::function<void (std::size_t theTaken)>;
 
+    // Starts a thread that runs its argument; throws std::system_error when
+    // the system cannot start one. For tests, which make it fail.
+    using Launch = std::function<std::thread (std::function<void()> theWork)>;
+
     // Starts `theThreads` threads (at least one) over the jobs of
-    // `theSource`; throws std::system_error when a thread cannot start,
-    // after the others have ended. A job must not throw.
-    JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd);
+    // `theSource`. When the system lets fewer start, the jobs run on those
+    // that did (Threads, StartError); throws std::system_error when not even
+    // one can. A job must not throw.
+    JobPool (std::size_t theThreads, Source theSource, Job theJob, Stop theStop, End theEnd,
+             const Launch& theLaunch = nullptr);
 
     // Lets the jobs that run end, starts none after them, and waits for the
     // threads.
@@ -43,6 +50,12 @@ public:
 
     JobPool (const JobPool&) = delete;
     JobPool& operator= (const JobPool&) = delete;
+
+    // The threads that started.
+    std::size_t Threads() const { return myThreads.size(); }
+
+    // Why the threads after them did not start; empty when all did.
+    const std::string& StartError() const { return myStartError; }
 
 private:
     void Work (std::size_t theThread);
@@ -57,6 +70,7 @@ private:
     bool myIsExhausted = false;
     std::size_t myRunning = 0;      // threads not yet ended
     std::vector<std::thread> myThreads;
+    std::string myStartError;
 };
 
 } // namespace morviply
