@@ -18,28 +18,13 @@ foreach(var DLL ENTRY_POINTS OBJDUMP CXXFILT WINDRES VERSION)
 endforeach()
 
 # The entry points by their function names: the list every export check
-# reads, each C++ name without its parameters.
-file(STRINGS ${ENTRY_POINTS} listed REGEX "^[^#]")
-set(entry_points)
-foreach(line IN LISTS listed)
-  string(REGEX REPLACE "\\(.*$" "" function "${line}")
-  list(APPEND entry_points "${function}")
-endforeach()
-list(REMOVE_DUPLICATES entry_points)
-if(NOT entry_points)
-  message(FATAL_ERROR "no entry point read from ${ENTRY_POINTS}")
-endif()
-
-execute_process(COMMAND ${OBJDUMP} -p ${DLL}
-  OUTPUT_VARIABLE dump RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} -p ${DLL} failed: ${result}")
-endif()
+# reads.
+include(${CMAKE_CURRENT_LIST_DIR}/MorviPLY_DllNames.cmake)
+morviply_listed_functions(${ENTRY_POINTS} entry_points)
 
 # The named exports are the lines "\t[   n] name" of the table that follows
 # the "[Ordinal/Name Pointer] Table" line, up to the first empty line.
-string(REPLACE ";" "\\;" dump "${dump}")
-string(REPLACE "\n" ";" lines "${dump}")
+morviply_dll_dump_lines(lines)
 set(names)
 set(in_table FALSE)
 foreach(line IN LISTS lines)
@@ -57,14 +42,7 @@ if(NOT names)
   message(FATAL_ERROR "${DLL} exports no names")
 endif()
 
-execute_process(COMMAND ${CXXFILT} ${names}
-  OUTPUT_VARIABLE demangled RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${CXXFILT} failed: ${result}")
-endif()
-string(STRIP "${demangled}" demangled)
-string(REPLACE ";" "\\;" demangled "${demangled}")
-string(REPLACE "\n" ";" demangled "${demangled}")
+morviply_demangle("${names}" demangled)
 
 set(unexpected)
 set(found)

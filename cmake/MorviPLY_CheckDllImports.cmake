@@ -17,27 +17,12 @@ foreach(var DLL HOST HOST_IMPORTS OBJDUMP CXXFILT)
   endif()
 endforeach()
 
-file(STRINGS ${HOST_IMPORTS} listed REGEX "^[^#]")
-set(allowed)
-foreach(line IN LISTS listed)
-  string(REGEX REPLACE "\\(.*$" "" function "${line}")
-  list(APPEND allowed "${function}")
-endforeach()
-list(REMOVE_DUPLICATES allowed)
-if(NOT allowed)
-  message(FATAL_ERROR "no name read from ${HOST_IMPORTS}")
-endif()
-
-execute_process(COMMAND ${OBJDUMP} -p ${DLL}
-  OUTPUT_VARIABLE dump RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} -p ${DLL} failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/MorviPLY_DllNames.cmake)
+morviply_listed_functions(${HOST_IMPORTS} allowed)
 
 # The names imported from the host are the lines "\tvma  hint  name" that
 # follow "DLL Name: <HOST>", up to the first empty line.
-string(REPLACE ";" "\\;" dump "${dump}")
-string(REPLACE "\n" ";" lines "${dump}")
+morviply_dll_dump_lines(lines)
 set(names)
 set(in_table FALSE)
 foreach(line IN LISTS lines)
@@ -61,14 +46,7 @@ if(NOT names)
   message(FATAL_ERROR "${DLL} imports nothing from ${HOST}: is ${HOST} the host library's file name?")
 endif()
 
-execute_process(COMMAND ${CXXFILT} ${names}
-  OUTPUT_VARIABLE demangled RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${CXXFILT} failed: ${result}")
-endif()
-string(STRIP "${demangled}" demangled)
-string(REPLACE ";" "\\;" demangled "${demangled}")
-string(REPLACE "\n" ";" demangled "${demangled}")
+morviply_demangle("${names}" demangled)
 
 set(unexpected)
 list(LENGTH names count)
