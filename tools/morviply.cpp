@@ -171,6 +171,71 @@ int EndRun (int theStatus, const FileList& theFiles, const RunSummary& theSummar
     return theStatus;
 }
 
+// The jobs of a run: each thread takes the next file of the list and reads
+// it, and hands its report to the queue that prints the reports in order.
+class RunJobs
+{
+public:
+    RunJobs (const Options& theOptions, morvi::Base_ConverterExportedFactory& theFactory, FileList& theFiles,
+             std::size_t theThreads, const ReadMonitor::Settings& theSettings,
+             std::optional<RunProgress>& theProgress, OrderedQueue<FileReport>& theReports)
+        : myOptions (theOptions), myFactory (theFactory), myFiles (theFiles), mySettings (theSettings),
+          myProgress (theProgress), myReports (theReports), myTaken (theThreads),
+          myReads (new ReadInProgress[theThreads])
+    {
+    }
+
+    // The pool's source: thread `theThread` takes the next file, if any.
+    bool Take (std::size_t theThread)
+    {
+        std::optional<FileList::File> aFile = myFiles.Next();
+        if (aFile) {
+            myTaken[theThread] = std::move (*aFile);
+        }
+        return aFile.has_value();
+    }
+
+    // Reads the file that thread `theThread` took, the run's `theFile`th.
+    void Read (std::size_t theFile, std::size_t theThread)
+    {
+        myReports.WaitForRoom (theFile);
+        const FileList::File& aFile = myTaken[theThread];
+        // Positions are reported where the list is not the command line's alone.
+        const std::optional<std::size_t> aPosition =
+            myOptions.FilesFrom || myOptions.Shard ? std::optional (aFile.Position) : std::nullopt;
+        ReadMonitor::Settings aSettings = mySettings;
+        aSettings.Progress = &myReads[theThread];
+        myReads[theThread].Start (theFile, aFile.Path, aPosition);
+        if (myProgress) {
+            aSettings.BytesRead = &myProgress->Start (theThread);
+        }
+        FileJob::Run (myFactory, myOptions, aFile.Path, aPosition, aSettings, [&] (FileReport theReport) {
+            if (myProgress) {
+                myProgress->Done (theFile, theThread);
+            }
+            const std::size_t aBytes = theReport.Bytes();
+            // A report that comes after Ctrl-C is left to the read's stop.
+            if (myReports.Put (theFile, std::move (theReport), aBytes)) {
+                myReads[theThread].End();
+            }
+        });
+    }
+
+    // The reads of the threads, as Ctrl-C finds them.
+    ReadInProgress* Reads() const { return myReads.get(); }
+
+private:
+    const Options& myOptions;
+    morvi::Base_ConverterExportedFactory& myFactory;
+    FileList& myFiles;
+    const ReadMonitor::Settings mySettings;
+    std::optional<RunProgress>& myProgress;
+    OrderedQueue<FileReport>& myReports;
+    // The file each thread took last, set as it takes the next one.
+    std::vector<FileList::File> myTaken;
+    const std::unique_ptr<ReadInProgress[]> myReads;
+};
+
 // Reads the files on Options::Jobs threads, each file with a reader of its
 // own, and prints each file's report once it and the files before it are
 // done, so that the output is that of one file after the other. At most one
@@ -187,47 +252,16 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     StartRunProgress (aProgress, aShowProgress, aKnownFiles, aThreads);
     const ReadMonitor::Settings aSettings {theOptions.CancelAt, aShowProgress && !aProgress,
                                            theOptions.FailAllocationsIn};
-    // Positions are reported where the list is not the command line's alone.
-    const bool aReportsPositions = theOptions.FilesFrom || theOptions.Shard;
     // Reports past the bound wait in a temporary file.
     OrderedQueue<FileReport> aReports (theWaitingReportBytes, [] (FileReport& theReport) { return theReport.Spill(); });
-    // The file each thread took last, set as it takes the next one.
-    std::vector<FileList::File> aTaken (aThreads);
-    const std::unique_ptr<ReadInProgress[]> aReads (new ReadInProgress[aThreads]);
+    RunJobs aJobs (theOptions, theFactory, theFiles, aThreads, aSettings, aProgress, aReports);
     RunTotals aTotals;
     const RunSummary aSummary (theOptions, theFiles, aKnownFiles, aThreads);
     // Ctrl-C: no further file is started, and the run ends at once
     // (RunInterruption).
     const JobPool aPool (
-        aThreads,
-        [&] (std::size_t, std::size_t theThread) {
-            std::optional<FileList::File> aFile = theFiles.Next();
-            if (aFile) {
-                aTaken[theThread] = std::move (*aFile);
-            }
-            return aFile.has_value();
-        },
-        [&] (std::size_t theFile, std::size_t theThread) {
-            aReports.WaitForRoom (theFile);
-            const FileList::File& aFile = aTaken[theThread];
-            const std::optional<std::size_t> aPosition = aReportsPositions ? std::optional (aFile.Position) : std::nullopt;
-            ReadMonitor::Settings aThreadSettings = aSettings;
-            aThreadSettings.Progress = &aReads[theThread];
-            aReads[theThread].Start (theFile, aFile.Path, aPosition);
-            if (aProgress) {
-                aThreadSettings.BytesRead = &aProgress->Start (theThread);
-            }
-            FileJob::Run (theFactory, theOptions, aFile.Path, aPosition, aThreadSettings, [&] (FileReport theReport) {
-                if (aProgress) {
-                    aProgress->Done (theFile, theThread);
-                }
-                const std::size_t aBytes = theReport.Bytes();
-                // A report that comes after Ctrl-C is left to the read's stop.
-                if (aReports.Put (theFile, std::move (theReport), aBytes)) {
-                    aReads[theThread].End();
-                }
-            });
-        },
+        aThreads, [&aJobs] (std::size_t, std::size_t theThread) { return aJobs.Take (theThread); },
+        [&aJobs] (std::size_t theFile, std::size_t theThread) { aJobs.Read (theFile, theThread); },
         &Interrupt::Requested, [&aReports] (std::size_t theTaken) { aReports.Close (theTaken); },
         ThreadCap::Launch());
     WarnOfThreads (aPool, aThreads, aProgress);
@@ -235,7 +269,7 @@ int ReadFiles (const Options& theOptions, morvi::Base_ConverterExportedFactory& 
     try {
         aStatus = PrintInOrder (aReports, aProgress, aTotals,
                                 aKnownFiles ? std::optional (aKnownFiles->size()) : std::nullopt, [&] {
-                                    RunInterruption::End (aReports, aReads.get(), aThreads, theOptions, aTotals,
+                                    RunInterruption::End (aReports, aJobs.Reads(), aThreads, theOptions, aTotals,
                                                           aSummary);
                                 });
     } catch (...) {
